@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+constexpr int BadInput = 2;
+
+ParseResult fail(const std::string& message) {
+    std::cerr << "brawl: " << message << '\n';
+    return {std::nullopt, BadInput};
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+// Creates the directory if needed and checks it takes files; an empty string means it is usable.
+std::string checkWritableDirectory(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        return "cannot create the data directory " + dir.string() + ": " + error.message();
+    }
+    if (!std::filesystem::is_directory(dir) || ::access(dir.c_str(), W_OK | X_OK) != 0) {
+        return "the data directory " + dir.string() + " is not writable";
+    }
+    return {};
+}
+
+std::string checkWritableFile(const std::filesystem::path& file) {
+    std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (std::filesystem::is_directory(file)) {
+        return "the trace file " + file.string() + " is a directory";
+    }
+    if (!std::filesystem::is_directory(parent) || ::access(parent.c_str(), W_OK | X_OK) != 0 ||
+        (std::filesystem::exists(file) && ::access(file.c_str(), W_OK) != 0)) {
+        return "cannot write the trace file " + file.string();
+    }
+    return {};
+}
+
+} // namespace
+
+std::filesystem::path defaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "brawl";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "brawl";
+    }
+    return std::filesystem::current_path() / "brawl-data";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
+                             const std::string& defaultScene) {
+    CLI::App cli{"brawl: a collection of small brawling games"};
+    cli.name("brawl");
+    Options options;
+    options.scene = defaultScene;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string trace;
+    cli.add_option("--scene", options.scene, "Scene to start in (" + joined(sceneNames) + ")");
+    cli.add_flag("--headless", options.headless, "Run without a window, on a fixed-step clock");
+    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", seed, "Seed of the random generator (a fresh one when omitted)");
+    cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(CLI::Range(1e-6, 1.0));
+    cli.add_option("--data-dir", dataDir, "Where saves, preferences and the device id live");
+    cli.add_option("--trace", trace, "Write engine events as JSON lines to FILE");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& error) {
+        return fail(error.what());
+    }
+
+    if (std::find(sceneNames.begin(), sceneNames.end(), options.scene) == sceneNames.end()) {
+        return fail("unknown scene \"" + options.scene + "\" (scenes: " + joined(sceneNames) + ")");
+    }
+    options.frames = frames;
+    options.seed = seed;
+    options.dataDir = dataDir.empty() ? defaultDataDirectory() : std::filesystem::path(dataDir);
+    if (!trace.empty()) {
+        if (std::string problem = checkWritableFile(trace); !problem.empty()) {
+            return fail(problem);
+        }
+        options.trace = trace;
+    }
+    if (std::string problem = checkWritableDirectory(options.dataDir); !problem.empty()) {
+        return fail(problem);
+    }
+    return {options, 0};
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string scene;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint32_t> seed;
+    double dt = 1.0 / 60.0;
+    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> trace;
+};
+
+// What parsing decided: run with the options, or stop with this exit code (after --help, or
+// after one error line on stderr for bad input).
+struct ParseResult {
+    std::optional<Options> options;
+    int exitCode = 0;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
+                             const std::string& defaultScene);
+
+// The data directory when --data-dir is not given: under the user's XDG data directory.
+std::filesystem::path defaultDataDirectory();
+
+} // namespace app

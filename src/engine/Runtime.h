@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Clock;
+class InputSystem;
+class RandomSource;
+class ResourceStore;
+class RoutineScheduler;
+class SceneCatalog;
+class SceneSystem;
+class TraceSink;
+class TweenSystem;
+class World;
+
+struct RuntimeOptions {
+    std::uint32_t seed = 0;
+    std::filesystem::path dataDirectory;
+    std::shared_ptr<TraceSink> trace;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+// Points of the frame where engine services plug in their own work.
+enum class FramePhase {
+    Input,          // after the input step: pointer events, gestures
+    PhysicsStep,    // after each fixed step's hooks
+    BeforeRoutines, // after the updates: web requests are polled
+    Animation,      // after the tweens: animators advance
+    Draw,           // after the late updates: the backend draws
+    EndOfFrame,     // after destroyed objects are gone
+    Count
+};
+
+// The engine of one run: clocks, objects, scenes, routines, tweens, input and services. One frame,
+// in this order: input; fixed physics steps; start-up steps; updates; routines; tweens;
+// animators; late updates; drawing; destroyed objects go and a pending scene load may activate.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current() { return *current_; }
+    static bool exists() { return current_ != nullptr; }
+
+    // One frame; `unscaledDelta` is the real time since the previous frame, in seconds.
+    void step(double unscaledDelta);
+
+    Clock& clock() { return *clock_; }
+    World& world() { return *world_; }
+    SceneCatalog& catalog() { return *catalog_; }
+    SceneSystem& scenes() { return *scenes_; }
+    ResourceStore& resources() { return *resources_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenSystem& tweens() { return *tweens_; }
+    InputSystem& input() { return *input_; }
+    RandomSource& random() { return *random_; }
+    ApplicationState& application() { return application_; }
+    TraceSink* traceSink() const { return trace_.get(); }
+    bool logEnabled() const { return logEnabled_; }
+    void setLogEnabled(bool enabled) { logEnabled_ = enabled; }
+
+    void addFrameHook(FramePhase phase, std::function<void()> hook);
+
+    // An engine service, made on first use and ended with the runtime (after every scene).
+    template <class T>
+    T& service() {
+        for (const ServiceEntry& entry : services_) {
+            if (entry.type == typeid(T)) {
+                return *static_cast<T*>(entry.object.get());
+            }
+        }
+        auto created = std::make_shared<T>();
+        services_.push_back({typeid(T), created});
+        return *created;
+    }
+
+private:
+    struct ServiceEntry {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+
+    void runHooks(FramePhase phase);
+
+    static inline Runtime* current_ = nullptr;
+
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneCatalog> catalog_;
+    std::unique_ptr<SceneSystem> scenes_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<RandomSource> random_;
+    ApplicationState application_;
+    std::shared_ptr<TraceSink> trace_;
+    bool logEnabled_ = true;
+    std::vector<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
+    std::vector<ServiceEntry> services_;
+};
+
+} // namespace engine

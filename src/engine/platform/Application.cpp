@@ -1,0 +1,20 @@
+#include "engine/platform/Application.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void Application::setTargetFrameRate(int framesPerSecond) {
+    Runtime::current().application().targetFrameRate = framesPerSecond;
+}
+int Application::targetFrameRate() { return Runtime::current().application().targetFrameRate; }
+void Application::quit() { Runtime::current().application().quitRequested = true; }
+bool Application::isQuitting() { return Runtime::current().application().quitRequested; }
+const std::filesystem::path& Application::dataDirectory() { return Runtime::current().application().dataDirectory; }
+
+int Screen::width() { return Runtime::current().application().screenWidth; }
+int Screen::height() { return Runtime::current().application().screenHeight; }
+void Screen::setCursorVisible(bool visible) { Runtime::current().application().cursorVisible = visible; }
+bool Screen::cursorVisible() { return Runtime::current().application().cursorVisible; }
+
+} // namespace engine

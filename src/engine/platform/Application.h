@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Application-wide settings of the running runtime.
+class Application {
+public:
+    static void setTargetFrameRate(int framesPerSecond);
+    // -1 until a game sets one: the backend then paces at its own default.
+    static int targetFrameRate();
+    static void quit();
+    static bool isQuitting();
+    // Where the save store, the preferences and the device id live.
+    static const std::filesystem::path& dataDirectory();
+};
+
+// The drawing surface, in pixels. The backend keeps it in step with the window.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void setCursorVisible(bool visible);
+    static bool cursorVisible();
+};
+
+struct ApplicationState {
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    std::filesystem::path dataDirectory;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    bool cursorVisible = true;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/scene/Object.h"
+
+#include "engine/scene/CloneScope.h"
+
+#include <cassert>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    bool reserved = false;
+};
+
+// Objects live on the main thread only, so one process-wide table serves every runtime.
+struct Registry {
+    std::vector<Slot> slots{Slot{}}; // index 0 is never used: a zero id means "no object"
+    std::vector<std::uint32_t> freeSlots;
+
+    std::uint32_t allocate() {
+        if (!freeSlots.empty()) {
+            std::uint32_t index = freeSlots.back();
+            freeSlots.pop_back();
+            return index;
+        }
+        slots.push_back(Slot{});
+        return static_cast<std::uint32_t>(slots.size() - 1);
+    }
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+Object::Object() {
+    Registry& r = registry();
+    ObjectId pending = CloneScope::takeReservedId();
+    std::uint32_t index = pending ? pending.index : r.allocate();
+    Slot& slot = r.slots[index];
+    slot.object = this;
+    slot.reserved = false;
+    id_ = {index, slot.generation};
+}
+
+Object::Object(const Object&) : Object() {}
+
+Object::~Object() {
+    Slot& slot = registry().slots[id_.index];
+    assert(slot.object == this);
+    slot.object = nullptr;
+    ++slot.generation;
+    registry().freeSlots.push_back(id_.index);
+}
+
+Object* Object::resolve(ObjectId id) {
+    const Registry& r = registry();
+    if (id.index == 0 || id.index >= r.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = r.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+namespace detail {
+
+ObjectId reserveObjectId() {
+    Registry& r = registry();
+    std::uint32_t index = r.allocate();
+    r.slots[index].reserved = true;
+    return {index, r.slots[index].generation};
+}
+
+void releaseReservedId(ObjectId id) {
+    Registry& r = registry();
+    Slot& slot = r.slots[id.index];
+    if (slot.reserved && slot.generation == id.generation) {
+        slot.reserved = false;
+        r.freeSlots.push_back(id.index);
+    }
+}
+
+ObjectId remapDuringClone(ObjectId id) { return CloneScope::remap(id); }
+
+} // namespace detail
+} // namespace engine

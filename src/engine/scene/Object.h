@@ -1,0 +1,82 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+// Names one object for as long as it lives: a slot index paired with the slot's generation, so
+// a handle to a destroyed object is detectably stale.
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    auto operator<=>(const ObjectId&) const = default;
+};
+
+// Base of every scene object and component. Each object has its own id from construction to
+// destruction; a copy is a new object with a new id.
+class Object {
+public:
+    Object();
+    Object(const Object&);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId id() const { return id_; }
+
+    // The live object with this id, or null once it has been destroyed.
+    static Object* resolve(ObjectId id);
+
+private:
+    ObjectId id_;
+};
+
+namespace detail {
+// While an object tree is being copied, handles that point into the original tree are
+// redirected to the matching copies.
+ObjectId remapDuringClone(ObjectId id);
+} // namespace detail
+
+// A weak handle: reads as empty once its object is destroyed, so nothing ever dangles.
+template <class T>
+class Ref {
+    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
+
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : id_(other.id()) {}
+    Ref(const Ref& other) : id_(detail::remapDuringClone(other.id_)) {}
+    Ref& operator=(const Ref& other) {
+        id_ = detail::remapDuringClone(other.id_);
+        return *this;
+    }
+
+    T* get() const { return static_cast<T*>(Object::resolve(id_)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+
+    ObjectId id() const { return id_; }
+    void reset() { id_ = {}; }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return get() == other.get();
+    }
+    bool operator==(const T* other) const { return get() == other; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    ObjectId id_;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/RoutineTask.h"
+
+#include <utility>
+
+namespace engine {
+
+// A resumable routine is a C++20 coroutine returning Routine that a component starts with
+// startRoutine. Inside, `co_await wait(s)` waits s seconds of scaled time,
+// `co_await waitRealtime(s)` s seconds of real time, `co_await nextFrame()` one frame,
+// `co_await waitUntil(condition)` until the condition holds, and `co_await otherRoutine()` runs
+// another routine to its end.
+//
+// Routines are member functions that take their parameters by value: the routine outlives the
+// call that starts it.
+
+struct WaitSeconds {
+    double seconds;
+    bool realtime;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> routine) const {
+        RoutineScheduler::active().suspend(routine, seconds, realtime);
+    }
+    void await_resume() const noexcept {}
+};
+
+struct WaitFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> routine) const { RoutineScheduler::active().suspendForFrame(routine); }
+    void await_resume() const noexcept {}
+};
+
+template <class Condition>
+struct WaitUntil {
+    Condition condition;
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> routine) const {
+        RoutineScheduler::active().suspendUntil(
+            routine, {[](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); },
+                      this});
+    }
+    void await_resume() const noexcept {}
+};
+
+// Scaled game time: slow motion stretches the wait. Even a wait of 0 lasts until the next frame.
+inline WaitSeconds wait(float seconds) { return {seconds, false}; }
+// Real time: unaffected by the time scale.
+inline WaitSeconds waitRealtime(float seconds) { return {seconds, true}; }
+inline WaitFrame nextFrame() { return {}; }
+// Checked once per frame in the routine step, from the next frame on.
+template <class Condition>
+WaitUntil<Condition> waitUntil(Condition condition) {
+    return {std::move(condition)};
+}
+
+} // namespace engine

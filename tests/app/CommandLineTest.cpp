@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using app::parseCommandLine;
+
+namespace {
+
+const std::vector<std::string> Scenes{"Demo", "Loading"};
+
+std::filesystem::path freshDirectory(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brawl-cli-" + name);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(CommandLine, GoodOptionsAreParsedAndTheDataDirectoryIsMade) {
+    std::filesystem::path dir = freshDirectory("good");
+    auto result = parseCommandLine({"--scene", "Demo", "--headless", "--frames", "10", "--seed", "3", "--dt", "0.02",
+                                    "--data-dir", dir.string()},
+                                   Scenes, "Loading");
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->scene, "Demo");
+    EXPECT_TRUE(result.options->headless);
+    EXPECT_EQ(result.options->frames, 10);
+    EXPECT_EQ(result.options->seed, 3u);
+    EXPECT_DOUBLE_EQ(result.options->dt, 0.02);
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+}
+
+TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
+    std::filesystem::path dir = freshDirectory("bad");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "plainfile") << "x";
+    const std::vector<std::vector<std::string>> cases{
+        {"--scene", "Nowhere"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--dt", "-1"},
+        {"--seed", "-4"},
+        {"--unknown"},
+        {"--data-dir", (dir / "plainfile" / "sub").string()},
+        {"--trace", (dir / "missing" / "trace.jsonl").string()},
+    };
+    for (const auto& arguments : cases) {
+        auto result = parseCommandLine(arguments, Scenes, "Loading");
+        EXPECT_FALSE(result.options) << arguments.front();
+        EXPECT_EQ(result.exitCode, 2) << arguments.front();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing")); // nothing half-written
+}
+
+TEST(CommandLine, HelpStopsWithSuccess) {
+    auto result = parseCommandLine({"--help"}, Scenes, "Loading");
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, 0);
+}

@@ -1,0 +1,148 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineScheduler.h"
+#include "support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+// Routines that note the frame in which they get past each wait.
+class Waiter : public Component {
+public:
+    std::vector<std::int64_t> frames;
+
+    Routine scaled(float seconds) {
+        co_await wait(seconds);
+        frames.push_back(Time::frameCount());
+    }
+    Routine realtime(float seconds) {
+        co_await waitRealtime(seconds);
+        frames.push_back(Time::frameCount());
+    }
+    Routine forever() {
+        while (true) {
+            co_await nextFrame();
+            frames.push_back(Time::frameCount());
+        }
+    }
+    Routine inner() {
+        frames.push_back(-1);
+        co_await nextFrame();
+        frames.push_back(-2);
+    }
+    Routine outer() {
+        co_await inner();
+        frames.push_back(-3);
+    }
+    Routine failing() {
+        co_await nextFrame();
+        throw std::runtime_error("boom");
+    }
+};
+
+class Routines : public testing_support::RuntimeFixture {
+protected:
+    Routines() {
+        loadScene("S", [this] { waiter = GameObject::create("Waiter")->addComponent<Waiter>(); });
+    }
+    Waiter* waiter = nullptr;
+};
+
+} // namespace
+
+TEST_F(Routines, AScaledWaitStretchesWithTheTimeScaleAndARealTimeWaitDoesNot) {
+    Time::setTimeScale(0.5f);
+    waiter->startRoutine(waiter->scaled(0.5f));
+    waiter->startRoutine(waiter->realtime(0.5f));
+    step(70);
+    // Real time: 0.5 s at 60 fps is 30 frames. Scaled: 0.5 s at half speed is 60 frames.
+    EXPECT_THAT(waiter->frames, ElementsAre(30, 60));
+}
+
+TEST_F(Routines, ATimeScaleOfZeroHaltsScaledWaits) {
+    Time::setTimeScale(0.0f);
+    waiter->startRoutine(waiter->scaled(0.1f));
+    step(100);
+    EXPECT_TRUE(waiter->frames.empty());
+}
+
+TEST_F(Routines, AWaitOfZeroStillLastsUntilTheNextFrame) {
+    step();
+    waiter->startRoutine(waiter->scaled(0.0f));
+    EXPECT_TRUE(waiter->frames.empty());
+    step();
+    EXPECT_THAT(waiter->frames, ElementsAre(2));
+}
+
+TEST_F(Routines, AwaitingARoutineRunsItToItsEndFirst) {
+    waiter->startRoutine(waiter->outer());
+    EXPECT_THAT(waiter->frames, ElementsAre(-1));
+    step();
+    EXPECT_THAT(waiter->frames, ElementsAre(-1, -2, -3));
+}
+
+TEST_F(Routines, AHandleStopsItsRoutine) {
+    RoutineHandle handle = waiter->startRoutine(waiter->forever());
+    step(2);
+    EXPECT_TRUE(handle.isRunning());
+    handle.stop();
+    step(2);
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_THAT(waiter->frames, ElementsAre(1, 2));
+}
+
+TEST_F(Routines, DestroyingTheObjectStopsItsRoutinesAtOnce) {
+    RoutineHandle handle = waiter->startRoutine(waiter->forever());
+    step();
+    destroy(waiter->gameObject());
+    EXPECT_FALSE(handle.isRunning());
+    step(3);
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, DeactivatingTheObjectStopsItsRoutines) {
+    RoutineHandle handle = waiter->startRoutine(waiter->forever());
+    waiter->gameObject()->setActive(false);
+    EXPECT_FALSE(handle.isRunning());
+    waiter->gameObject()->setActive(true);
+    step();
+    EXPECT_TRUE(waiter->frames.empty());
+}
+
+TEST_F(Routines, ARoutineCannotStartOnAnInactiveObject) {
+    waiter->gameObject()->setActive(false);
+    EXPECT_FALSE(waiter->startRoutine(waiter->forever()).isRunning());
+}
+
+TEST_F(Routines, AFailingRoutineIsReportedAndEnds) {
+    waiter->startRoutine(waiter->failing());
+    step(2);
+    EXPECT_TRUE(traced("routine failed: boom"));
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, WaitUntilResumesOnceTheConditionHolds) {
+    bool ready = false;
+    struct Gate : Component {
+        bool* ready = nullptr;
+        bool passed = false;
+        Routine run() {
+            co_await waitUntil([this] { return *ready; });
+            passed = true;
+        }
+    };
+    auto* gate = waiter->gameObject()->addComponent<Gate>();
+    gate->ready = &ready;
+    gate->startRoutine(gate->run());
+    step(3);
+    EXPECT_FALSE(gate->passed);
+    ready = true;
+    step();
+    EXPECT_TRUE(gate->passed);
+}
