@@ -61,6 +61,7 @@ void Runtime::step(double unscaledDelta) {
     scenes_->setInFrame(true);
     clock_->beginFrame(unscaledDelta);
 
+    runHooks(FramePhase::InputSources);
     input_->beginFrame();
     runHooks(FramePhase::Input);
 

@@ -32,6 +32,7 @@ struct RuntimeOptions {
 
 // Points of the frame where engine services plug in their own work.
 enum class FramePhase {
+    InputSources,   // before the input step: scripted input queues its due events
     Input,          // after the input step: pointer events, gestures
     PhysicsStep,    // after each fixed step's hooks
     BeforeRoutines, // after the updates: web requests are polled
