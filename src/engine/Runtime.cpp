@@ -26,7 +26,6 @@ Runtime::Runtime(RuntimeOptions options)
     }
     current_ = this;
     Clock::active_ = clock_.get();
-    RoutineScheduler::active_ = routines_.get();
     application_.dataDirectory = std::move(options.dataDirectory);
     application_.screenWidth = options.screenWidth;
     application_.screenHeight = options.screenHeight;
@@ -43,7 +42,6 @@ Runtime::~Runtime() {
     routines_.reset();
     current_ = nullptr;
     Clock::active_ = nullptr;
-    RoutineScheduler::active_ = nullptr;
 }
 
 void Runtime::addFrameHook(FramePhase phase, std::function<void()> hook) {

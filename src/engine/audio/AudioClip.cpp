@@ -21,6 +21,12 @@ void writeU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     }
 }
 
+void writeTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
+}
+
 void writeU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -86,9 +92,10 @@ std::vector<std::uint8_t> encodeWav(const AudioClip& clip) {
     auto dataBytes = static_cast<std::uint32_t>(clip.samples().size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    writeTag(out, "RIFF");
     writeU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    writeTag(out, "WAVE");
+    writeTag(out, "fmt ");
     writeU32(out, 16);
     writeU16(out, 1);
     writeU16(out, static_cast<std::uint16_t>(clip.channels()));
@@ -96,7 +103,7 @@ std::vector<std::uint8_t> encodeWav(const AudioClip& clip) {
     writeU32(out, static_cast<std::uint32_t>(clip.frequency() * clip.channels() * 2));
     writeU16(out, static_cast<std::uint16_t>(clip.channels() * 2));
     writeU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    writeTag(out, "data");
     writeU32(out, dataBytes);
     for (std::int16_t sample : clip.samples()) {
         writeU16(out, static_cast<std::uint16_t>(sample));

@@ -20,15 +20,23 @@ struct WaitSeconds {
     double seconds;
     bool realtime;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> routine) const {
-        RoutineScheduler::active().suspend(routine, seconds, realtime);
+    void await_suspend(Routine::Handle routine) const {
+        const Clock& clock = Clock::active();
+        detail::WakeRecord& record = *routine.promise().record;
+        record.wake = realtime ? detail::Wake::RealTime : detail::Wake::ScaledTime;
+        record.wakeAt = (realtime ? clock.unscaledTime() : clock.time()) + seconds;
+        RoutineScheduler::park(record, routine);
     }
     void await_resume() const noexcept {}
 };
 
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> routine) const { RoutineScheduler::active().suspendForFrame(routine); }
+    void await_suspend(Routine::Handle routine) const {
+        detail::WakeRecord& record = *routine.promise().record;
+        record.wake = detail::Wake::Frame;
+        RoutineScheduler::park(record, routine);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -36,10 +44,12 @@ template <class Condition>
 struct WaitUntil {
     Condition condition;
     bool await_ready() const { return false; }
-    void await_suspend(std::coroutine_handle<> routine) const {
-        RoutineScheduler::active().suspendUntil(
-            routine, {[](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); },
-                      this});
+    void await_suspend(Routine::Handle routine) const {
+        detail::WakeRecord& record = *routine.promise().record;
+        record.wake = detail::Wake::Condition;
+        record.condition = {[](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); },
+                            this};
+        RoutineScheduler::park(record, routine);
     }
     void await_resume() const noexcept {}
 };

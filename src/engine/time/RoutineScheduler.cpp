@@ -3,10 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 namespace {
@@ -41,36 +39,30 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component* owner) {
     if (!root) {
         return {};
     }
-    Entry entry;
-    entry.serial = nextSerial_++;
-    entry.root = root;
-    entry.resumePoint = root;
-    entry.owner = owner ? owner->id() : ObjectId{};
-    entry.suspendedInFrame = clock_.frameCount() - 1;
+    detail::WakeRecord& record = root.promise().own;
+    record.resumePoint = root;
+    record.suspendedInFrame = clock_.frameCount() - 1;
+    Entry entry{nextSerial_++, root, owner ? owner->id() : ObjectId{}};
     entries_.push_back(entry);
     if (owner) {
         ++owner->routineCount_;
     }
-    std::uint64_t serial = entry.serial;
     run(entries_.size() - 1);
-    return RoutineHandle{serial};
+    return RoutineHandle{entry.serial};
 }
 
 void RoutineScheduler::run(std::size_t index) {
-    std::size_t previous = current_;
-    current_ = index;
-    entries_[index].running = true;
-    std::coroutine_handle<> resumePoint = entries_[index].resumePoint;
-    resumePoint.resume();
-    // Routines started meanwhile may have grown the vector: look the entry up again.
-    Entry& entry = entries_[index];
-    entry.running = false;
-    current_ = previous;
-    if (entry.root.done() || entry.stopRequested) {
-        if (entry.root.done() && entry.root.promise().failure) {
-            Log::error("routine failed: " + describe(entry.root.promise().failure));
+    Routine::Handle root = entries_[index].root;
+    detail::WakeRecord& record = recordOf(entries_[index]);
+    record.running = true;
+    record.resumePoint.resume();
+    record.running = false;
+    if (root.done() || record.stopRequested) {
+        if (root.done() && root.promise().failure) {
+            Log::error("routine failed: " + describe(root.promise().failure));
         }
-        finish(entry);
+        // Routines started meanwhile may have grown the vector: look the entry up again.
+        finish(entries_[index]);
     }
 }
 
@@ -94,14 +86,12 @@ const RoutineScheduler::Entry* RoutineScheduler::find(std::uint64_t serial) cons
 }
 
 void RoutineScheduler::stop(std::uint64_t serial) {
-    Entry* entry = find(serial);
-    if (!entry) {
-        return;
-    }
-    if (entry->running) {
-        entry->stopRequested = true;
-    } else {
-        finish(*entry);
+    if (Entry* entry = find(serial)) {
+        if (recordOf(*entry).running) {
+            recordOf(*entry).stopRequested = true;
+        } else {
+            finish(*entry);
+        }
     }
 }
 
@@ -112,47 +102,51 @@ void RoutineScheduler::stopAll(Component* owner) {
     ObjectId id = owner->id();
     for (std::size_t i = 0; i < entries_.size() && owner->routineCount_ > 0; ++i) {
         Entry& entry = entries_[i];
-        if (entry.root && entry.owner == id) {
-            if (entry.running) {
-                entry.stopRequested = true;
-            } else {
-                finish(entry);
-            }
+        if (!entry.root || entry.owner != id) {
+            continue;
+        }
+        if (recordOf(entry).running) {
+            recordOf(entry).stopRequested = true;
+        } else {
+            finish(entry);
         }
     }
 }
 
 bool RoutineScheduler::isRunning(std::uint64_t serial) const {
     const Entry* entry = find(serial);
-    return entry && !entry->stopRequested;
+    return entry && !recordOf(*entry).stopRequested;
 }
 
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.root; }));
 }
 
-bool RoutineScheduler::isDue(const Entry& entry) const {
-    if (!entry.root || entry.running || entry.suspendedInFrame >= clock_.frameCount()) {
+bool RoutineScheduler::isDue(const detail::WakeRecord& record, const Moment& now) {
+    // Nothing resumes in the frame it suspended in.
+    if (record.suspendedInFrame >= now.frame) {
         return false;
     }
-    switch (entry.wake) {
-    case Wake::Frame:
+    switch (record.wake) {
+    case detail::Wake::Frame:
         return true;
-    case Wake::ScaledTime:
-        return clock_.time() + WakeTolerance >= entry.wakeAt;
-    case Wake::RealTime:
-        return clock_.unscaledTime() + WakeTolerance >= entry.wakeAt;
-    case Wake::Condition:
-        return entry.condition.holds(entry.condition.context);
+    case detail::Wake::ScaledTime:
+        return now.time + WakeTolerance >= record.wakeAt;
+    case detail::Wake::RealTime:
+        return now.unscaledTime + WakeTolerance >= record.wakeAt;
+    case detail::Wake::Condition:
+        return record.condition.holds(record.condition.context);
     }
     return false;
 }
 
 void RoutineScheduler::resumeDue() {
-    // Routines started during this pass first run when they are started, and next frame after.
+    // Routines started during this pass ran when they were started; they resume from next frame.
     std::size_t count = entries_.size();
+    const Moment now{clock_.frameCount(), clock_.time(), clock_.unscaledTime()};
     for (std::size_t i = 0; i < count; ++i) {
-        if (isDue(entries_[i])) {
+        const Entry& entry = entries_[i];
+        if (entry.root && isDue(recordOf(entry), now)) {
             run(i);
         }
     }

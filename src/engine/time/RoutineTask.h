@@ -9,12 +9,38 @@
 
 namespace engine {
 
+namespace detail {
+
+// What a suspended routine waits for, when it waits for a condition.
+struct WakeCondition {
+    bool (*holds)(const void*) = nullptr;
+    const void* context = nullptr;
+};
+
+enum class Wake : std::uint8_t { Frame, ScaledTime, RealTime, Condition };
+
+// The wait of a running routine. It lives in the outermost routine's frame; routines awaited
+// inside it write their waits there too, so a wait is recorded without looking anything up.
+struct WakeRecord {
+    std::coroutine_handle<> resumePoint;
+    double wakeAt = 0.0;
+    WakeCondition condition;
+    std::int64_t suspendedInFrame = 0;
+    Wake wake = Wake::Frame;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+} // namespace detail
+
 // The coroutine type of routines; see engine/time/Routine.h for how to write one.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr failure;
+        detail::WakeRecord own;
+        detail::WakeRecord* record = &own;
 
         // Frames come from a pool of fixed-size blocks: starting a routine in play does not
         // touch the heap once the pool has grown, and frames sit close together in memory.
@@ -53,8 +79,9 @@ public:
 
     // Awaiting a routine runs it inside the caller; a failure inside it fails the caller.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller) noexcept {
         handle_.promise().continuation = caller;
+        handle_.promise().record = caller.promise().record;
         return handle_;
     }
     void await_resume() const {
@@ -91,13 +118,5 @@ public:
 private:
     std::uint64_t serial_ = 0;
 };
-
-namespace detail {
-// What a suspended routine waits for, when it waits for a condition.
-struct WakeCondition {
-    bool (*holds)(const void*) = nullptr;
-    const void* context = nullptr;
-};
-} // namespace detail
 
 } // namespace engine
