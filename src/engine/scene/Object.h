@@ -42,10 +42,10 @@ ObjectId remapDuringClone(ObjectId id);
 } // namespace detail
 
 // A weak handle: reads as empty once its object is destroyed, so nothing ever dangles.
+// T may be incomplete where a handle is declared (a header can name a component it only
+// forward-declares); it must be complete where the handle is read.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -59,7 +59,10 @@ public:
         return *this;
     }
 
-    T* get() const { return static_cast<T*>(Object::resolve(id_)); }
+    T* get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
+        return static_cast<T*>(Object::resolve(id_));
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
