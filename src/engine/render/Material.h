@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How a surface looks: named colour, float, vector and texture-offset properties plus a main
+// texture. A material has the properties that were set on it, so a template material made by a
+// scene declares the properties its look needs. A material is a value: copying one gives an
+// independent material.
+class Material {
+public:
+    static constexpr std::string_view MainTextureProperty = "_MainTex";
+
+    explicit Material(std::string name = "Default-Material") : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    bool hasProperty(std::string_view property) const;
+
+    void setColor(std::string_view property, Color color);
+    // Clear (0, 0, 0, 0) when the property was never set.
+    Color getColor(std::string_view property) const;
+    void setFloat(std::string_view property, float value);
+    // 0 when the property was never set.
+    float getFloat(std::string_view property) const;
+    void setVector(std::string_view property, Vector4 value);
+    // Zero when the property was never set.
+    Vector4 getVector(std::string_view property) const;
+    // Shift of a texture's coordinates, in texture widths and heights.
+    void setTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 getTextureOffset(std::string_view property) const;
+    Vector2 mainTextureOffset() const { return getTextureOffset(MainTextureProperty); }
+    void setMainTextureOffset(Vector2 offset) { setTextureOffset(MainTextureProperty, offset); }
+
+    const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
+    void setMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
+
+    // The colour the surface is drawn in: "_BaseColor" if set, else "_Color", else white.
+    Color mainColor() const;
+    // Drawn blended over what is behind when the main colour is not fully opaque.
+    bool isTransparent() const { return mainColor().a < 1.0f; }
+
+private:
+    template <class T> using Properties = std::map<std::string, T, std::less<>>;
+
+    std::string name_;
+    Properties<Color> colors_;
+    Properties<float> floats_;
+    Properties<Vector4> vectors_;
+    Properties<Vector2> textureOffsets_;
+    std::shared_ptr<Texture> mainTexture_;
+};
+
+} // namespace engine
