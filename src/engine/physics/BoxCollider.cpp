@@ -5,12 +5,21 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+Vector3 halfExtents(Vector3 size, Vector3 scale) {
+    return {std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f,
+            std::fabs(size.z) * scale.z * 0.5f};
+}
+
+} // namespace
 
 shapecast::BoxShape BoxCollider::worldShape() const {
-    Vector3 extents = Vector3::scale(size_, transform()->lossyScale()) * 0.5f;
-    return {worldCenter(center_),
-            transform()->rotation(),
-            {std::fabs(extents.x), std::fabs(extents.y), std::fabs(extents.z)}};
+    return {worldCenter(center_), transform()->rotation(), halfExtents(size_, worldScale())};
+}
+
+shapecast::SphereShape BoxCollider::bounds() const {
+    return {worldCenter(center_), halfExtents(size_, worldScale()).magnitude()};
 }
 
 std::optional<shapecast::Contact> BoxCollider::cast(const shapecast::Sweep& sweep) const {

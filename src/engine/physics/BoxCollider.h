@@ -14,6 +14,7 @@ public:
 
     shapecast::BoxShape worldShape() const;
     std::optional<shapecast::Contact> cast(const shapecast::Sweep& sweep) const override;
+    shapecast::SphereShape bounds() const override;
 
 private:
     Vector3 center_;

@@ -28,16 +28,23 @@ void CapsuleCollider::setDirection(int axis) {
     direction_ = axis;
 }
 
+CapsuleCollider::Extent CapsuleCollider::worldExtent() const {
+    Vector3 scale = worldScale();
+    float across = std::max(component(scale, (direction_ + 1) % 3), component(scale, (direction_ + 2) % 3));
+    return {std::fabs(height_) * component(scale, direction_) * 0.5f, std::fabs(radius_) * across};
+}
+
 shapecast::CapsuleShape CapsuleCollider::worldShape() const {
-    Vector3 scale = transform()->lossyScale();
-    float along = std::fabs(component(scale, direction_));
-    float across = std::max(std::fabs(component(scale, (direction_ + 1) % 3)),
-                            std::fabs(component(scale, (direction_ + 2) % 3)));
-    float radius = std::fabs(radius_) * across;
-    float halfSegment = std::max(0.0f, std::fabs(height_) * along * 0.5f - radius);
+    Extent extent = worldExtent();
+    float halfSegment = std::max(0.0f, extent.halfHeight - extent.radius);
     Vector3 middle = worldCenter(center_);
     Vector3 axis = transform()->rotation() * unitAxis(direction_) * halfSegment;
-    return {middle - axis, middle + axis, radius};
+    return {middle - axis, middle + axis, extent.radius};
+}
+
+shapecast::SphereShape CapsuleCollider::bounds() const {
+    Extent extent = worldExtent();
+    return {worldCenter(center_), std::max(extent.halfHeight, extent.radius)};
 }
 
 std::optional<shapecast::Contact> CapsuleCollider::cast(const shapecast::Sweep& sweep) const {

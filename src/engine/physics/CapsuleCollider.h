@@ -24,8 +24,15 @@ public:
 
     shapecast::CapsuleShape worldShape() const;
     std::optional<shapecast::Contact> cast(const shapecast::Sweep& sweep) const override;
+    shapecast::SphereShape bounds() const override;
 
 private:
+    struct Extent {
+        float halfHeight;
+        float radius;
+    };
+    Extent worldExtent() const;
+
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -18,4 +18,9 @@ Vector3 Collider::worldCenter(Vector3 localCenter) const {
     return transform()->transformPoint(localCenter);
 }
 
+Vector3 Collider::worldScale() const {
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    return {m.getColumn3(0).magnitude(), m.getColumn3(1).magnitude(), m.getColumn3(2).magnitude()};
+}
+
 } // namespace engine

@@ -17,12 +17,16 @@ public:
 
     // Where the sweep first touches this collider, ignoring layers and enabled state.
     virtual std::optional<shapecast::Contact> cast(const shapecast::Sweep& sweep) const = 0;
+    // A sphere around the whole collider, cheap to compute, for rejecting sweeps that pass by.
+    virtual shapecast::SphereShape bounds() const = 0;
 
     void onEnable() override;
     void onDisable() override;
 
 protected:
     Vector3 worldCenter(Vector3 localCenter) const;
+    // The size of the object's local unit axes in the world: its lossy scale without the signs.
+    Vector3 worldScale() const;
 
 private:
     bool isTrigger_ = false;

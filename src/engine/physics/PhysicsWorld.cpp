@@ -10,6 +10,20 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Whether the sweep comes within reach of a bounding sphere before its maximum distance.
+bool mayTouch(const shapecast::Sweep& sweep, const shapecast::SphereShape& bounds) {
+    Vector3 toCenter = bounds.center - sweep.origin;
+    float reach = bounds.radius + sweep.radius;
+    float along = Vector3::dot(toCenter, sweep.direction);
+    if (toCenter.sqrMagnitude() - along * along > reach * reach) {
+        return false;
+    }
+    return along + reach >= 0.0f && along - reach <= sweep.maxDistance;
+}
+
+} // namespace
 
 PhysicsWorld::PhysicsWorld() {
     Runtime::current().addFrameHook(FramePhase::PhysicsStep, [this] { step(Time::fixedDeltaTime()); });
@@ -40,6 +54,9 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::closest(const shapecast::Sweep& s
     for (Collider* collider : colliders_) {
         // Destroyed this frame: still listed until the end of the frame, but already gone.
         if (collider->isDestroying() || !LayerMask::contains(layerMask, collider->gameObject()->layer())) {
+            continue;
+        }
+        if (!mayTouch(narrowing, collider->bounds())) {
             continue;
         }
         std::optional<shapecast::Contact> contact = collider->cast(narrowing);

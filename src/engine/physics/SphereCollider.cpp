@@ -1,16 +1,17 @@
 #include "engine/physics/SphereCollider.h"
 
-#include "engine/scene/Transform.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 shapecast::SphereShape SphereCollider::worldShape() const {
-    Vector3 scale = transform()->lossyScale();
-    float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return {worldCenter(center_), std::fabs(radius_) * largest};
+    Vector3 scale = worldScale();
+    return {worldCenter(center_), std::fabs(radius_) * std::max({scale.x, scale.y, scale.z})};
+}
+
+shapecast::SphereShape SphereCollider::bounds() const {
+    return worldShape();
 }
 
 std::optional<shapecast::Contact> SphereCollider::cast(const shapecast::Sweep& sweep) const {

@@ -7,6 +7,8 @@
 #include "engine/scene/Instantiate.h"
 #include "support/RuntimeFixture.h"
 
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -182,4 +184,48 @@ TEST_F(Casts, ASweepWithoutDirectionOrLengthFindsNothing) {
     EXPECT_EQ(hit.distance, 0.0f) << "a miss resets the record";
     EXPECT_FALSE(Physics::sphereCast({0, 0, -5}, 0.2f, Vector3::zero(), hit));
     EXPECT_FALSE(Physics::raycast({0, 0, -5}, Vector3::forward(), hit, -1.0f));
+}
+
+TEST_F(Casts, TheQuickRejectionNeverHidesAHit) {
+    std::vector<Collider*> colliders;
+    BoxCollider* box = place("Box", {1, 0, 0});
+    box->setCenter({0.5f, -0.2f, 0.3f});
+    box->setSize({2, 0.5f, 1});
+    box->transform()->setLocalScale({0.5f, 3, 1.5f});
+    box->transform()->setRotation(Quaternion::euler(30, 60, 10));
+    CapsuleCollider* capsule = place<CapsuleCollider>("Capsule", {-1, 1, 0.5f});
+    capsule->setDirection(CapsuleCollider::Z);
+    capsule->setCenter({0, 0.3f, -0.4f});
+    capsule->setHeight(3);
+    capsule->transform()->setLocalScale({0.4f, 2, 1.2f});
+    capsule->transform()->setRotation(Quaternion::euler(-20, 10, 45));
+    SphereCollider* sphere = place<SphereCollider>("Sphere", {0, -1, -1});
+    sphere->setCenter({0.2f, 0.4f, 0});
+    sphere->transform()->setLocalScale({0.5f, 1.4f, 0.8f});
+    colliders = {box, capsule, sphere};
+
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        Vector3 origin = Vector3{unit(random), unit(random), unit(random)}.normalized() * 8.0f;
+        Vector3 direction =
+            (Vector3{2 * unit(random), 2 * unit(random), 2 * unit(random)} - origin).normalized();
+        float radius = i % 2 == 0 ? 0.0f : 0.3f;
+        shapecast::Sweep sweep{origin, direction, radius, 9.0f};
+        std::optional<float> nearest;
+        for (Collider* collider : colliders) {
+            if (auto contact = collider->cast(sweep); contact && (!nearest || contact->distance < *nearest)) {
+                nearest = contact->distance;
+            }
+        }
+        RaycastHit hit;
+        ASSERT_EQ(Physics::sphereCast(origin, radius, direction, hit, 9.0f), nearest.has_value())
+            << "sweep " << i;
+        if (nearest) {
+            ++hits;
+            EXPECT_NEAR(hit.distance, *nearest, 1e-4f) << "sweep " << i;
+        }
+    }
+    EXPECT_GT(hits, 100);
 }
