@@ -16,7 +16,8 @@ namespace engine {
 // rectangle is not clipped to the screen, so its aspect stays that of its own size.
 //
 // Screen points are pixels with the origin at the bottom-left and y up; their z is the depth in
-// front of the camera along its forward axis, in world units. The backend draws with exactly
+// front of the camera along its forward axis, in world units (negative behind the camera, where
+// x and y come out mirrored through the centre). The backend draws with exactly
 // `projectionMatrix() * worldToCameraMatrix()` mapped onto `pixelRect()`, so these numbers are
 // what the player sees.
 class Camera final : public Component {
