@@ -5,12 +5,13 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
 
-// Draws a mesh with its materials (one per sub-mesh; a single-mesh renderer uses the first).
-// The renderer owns its materials: assigning a material stores a copy, and a copied renderer
+// Draws a mesh with its first material; further materials are kept for the games that read
+// them. The renderer owns its materials: assigning a material stores a copy, and a copied renderer
 // (instantiate) copies them too, so changing one renderer's material never changes another's,
 // even when both were given the same template. There is always at least one material.
 // A disabled renderer, or one on an inactive object, is not drawn.
@@ -27,8 +28,9 @@ public:
     Material& material() { return materials_.front(); }
     const Material& material() const { return materials_.front(); }
     void setMaterial(const Material& material) { materials_.assign(1, material); }
-    std::vector<Material>& materials() { return materials_; }
-    const std::vector<Material>& materials() const { return materials_; }
+    // The list itself changes only through setMaterials, so it never runs empty.
+    std::span<Material> materials() { return materials_; }
+    std::span<const Material> materials() const { return materials_; }
     // An empty list leaves one default material.
     void setMaterials(std::vector<Material> materials);
 
