@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -109,7 +110,8 @@ private:
     ApplicationState application_;
     std::shared_ptr<TraceSink> trace_;
     bool logEnabled_ = true;
-    std::vector<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
+    // A deque: a hook may add hooks while it runs without moving the one that is running.
+    std::deque<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
     std::vector<ServiceEntry> services_;
 };
 
