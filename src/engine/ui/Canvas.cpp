@@ -1,0 +1,49 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+void Canvas::awake() {
+    if (!rectTransform()) {
+        Diagnostics::error("canvas \"" + gameObject()->name() +
+                           "\" needs an object made with GameObject::createWith<RectTransform>");
+        return;
+    }
+    fitScreen();
+}
+
+void Canvas::onEnable() {
+    UiSystem::current().addCanvas(*this);
+    EventSystem::current();
+}
+
+void Canvas::onDisable() {
+    UiSystem::current().removeCanvas(*this);
+}
+
+void Canvas::fitScreen() {
+    RectTransform* rect = rectTransform();
+    if (!rect) {
+        return;
+    }
+    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    rect->setPivot({0.5f, 0.5f});
+    rect->setSizeDelta(screen);
+    rect->setAnchoredPosition(screen * 0.5f);
+}
+
+void Canvas::forceUpdateCanvases() {
+    UiSystem::current().updateLayout();
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/ui/UiDrawItem.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GridLayoutGroup;
+class Transform;
+
+// The UI of the running runtime: its canvases and layout groups, hit tests and the draw list.
+// Layout (canvases following the screen, grid layouts placing their children) is brought up to
+// date at the start of the frame's input phase, before pointer events, in the drawing phase and
+// whenever the draw list is built; `Canvas::forceUpdateCanvases` does it at once.
+class UiSystem {
+public:
+    UiSystem();
+
+    static UiSystem& current();
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(const Canvas& canvas);
+    void addLayout(GridLayoutGroup& layout);
+    void removeLayout(const GridLayoutGroup& layout);
+
+    void updateLayout();
+    // The topmost raycast target under a screen point (last drawn wins), or null. Inactive
+    // objects and subtrees of canvas groups that let raycasts through are passed over.
+    Graphic* raycast(Vector2 screenPoint) const;
+    // Everything to draw, in drawing order: canvases by sorting order (then in the order they
+    // were enabled), each in hierarchy order; the immediate labels of this frame last.
+    void buildDrawList(std::vector<UiDrawItem>& out);
+
+    // Immediate labels: collected during a frame, drawn on top, dropped when the next frame begins.
+    void addImmediateLabel(std::vector<TextRun> runs, UiDrawItem item);
+
+private:
+    struct ImmediateLabel {
+        std::vector<TextRun> runs;
+        UiDrawItem item;
+    };
+
+    std::vector<Canvas*> sortedCanvases() const;
+    void drawNode(const Transform& node, Vector2 parentSize, float groupAlpha,
+                  std::vector<UiDrawItem>& out) const;
+    Graphic* hitNode(const Transform& node, Vector2 parentSize, Vector2 point) const;
+
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<GridLayoutGroup>> layouts_;
+    std::vector<ImmediateLabel> immediate_;
+};
+
+} // namespace engine
