@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Gestures.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,17 @@ public:
 class PlayOnRelease : public Component, public PointerUpHandler {
 public:
     void onPointerUp(const PointerEventData&) override { destroy(gameObject()); }
+};
+
+// Subscribes to the gesture library the first time it is pressed.
+class LateSubscriber : public Component, public PointerDownHandler {
+public:
+    void onPointerDown(const PointerEventData&) override {
+        Gestures::setUiCompatibility(false);
+        Gestures::touchUp().add(this, &LateSubscriber::lifted);
+    }
+    void lifted(const Gesture&) { ++lifts; }
+    int lifts = 0;
 };
 
 } // namespace
@@ -197,4 +209,11 @@ TEST_F(PointerEvents, TriggersRaiseTheirEventsForAHudThatStopsTheCamera) {
     EXPECT_EQ(ups->count, 0);
     release({150, 150});
     EXPECT_EQ(ups->count, 1);
+}
+
+TEST_F(PointerEvents, AHandlerMayStartTheGestureLibraryWhileEventsAreDelivered) {
+    auto* late = card->gameObject()->addComponent<LateSubscriber>();
+    press({150, 150});
+    release({150, 150});
+    EXPECT_EQ(late->lifts, 1);
 }
