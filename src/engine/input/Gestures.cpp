@@ -69,11 +69,11 @@ bool GestureSystem::followed(Finger& finger, Vector2 position, bool lifted) {
         return !lifted;
     }
     Gesture gesture{finger.fingerId, position, position - finger.reported, finger.start};
+    // Crossing the threshold needs a movement, so the swipe start frame also reports a swipe.
     bool moved = !(gesture.deltaPosition == Vector2::zero());
     if (!finger.swiping && (position - finger.start).magnitude() > SwipeThreshold) {
         finger.swiping = true;
         swipeStart.raise(gesture);
-        moved = true;
     }
     if (finger.swiping && moved) {
         swipe.raise(gesture);
