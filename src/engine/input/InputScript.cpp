@@ -51,7 +51,9 @@ struct FingerState {
 };
 
 std::string quoted(std::string_view word) {
-    return "\"" + std::string(word) + "\"";
+    std::string text(1, '"');
+    text.append(word).push_back('"');
+    return text;
 }
 
 // Reads one line's event (after its time) into the script; an error message or nothing.
