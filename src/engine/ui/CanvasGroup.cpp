@@ -2,45 +2,29 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
-namespace {
-
-template <class Visit> void forEachActiveGroup(const GameObject& object, Visit&& visit) {
-    for (const auto& component : object.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            group && group->isActiveAndEnabled()) {
-            visit(*group);
-        }
-    }
-}
-
-} // namespace
 
 void CanvasGroup::setAlpha(float alpha) {
     alpha_ = Mathf::clamp01(alpha);
 }
 
-float CanvasGroup::alphaOn(const GameObject& object) {
-    float alpha = 1.0f;
-    forEachActiveGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha(); });
-    return alpha;
+void CanvasGroup::onEnable() {
+    UiSystem::current().addGroup(*this);
 }
 
-bool CanvasGroup::blocksOn(const GameObject& object) {
-    bool blocks = true;
-    forEachActiveGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts(); });
-    return blocks;
+void CanvasGroup::onDisable() {
+    UiSystem::current().removeGroup(*this);
 }
 
 bool CanvasGroup::interactableAt(const GameObject& object) {
+    const UiSystem& ui = UiSystem::current();
     for (const Transform* node = object.transform(); node; node = node->parent()) {
-        bool interactable = true;
-        forEachActiveGroup(*node->gameObject(), [&](const CanvasGroup& group) {
-            interactable = interactable && group.interactable();
-        });
-        if (!interactable) {
-            return false;
+        for (const CanvasGroup* group : ui.groupsOn(*node->gameObject())) {
+            if (!group->interactable()) {
+                return false;
+            }
         }
     }
     return true;

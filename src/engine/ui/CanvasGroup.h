@@ -21,10 +21,10 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
 
-    // The alpha of the enabled groups on this one object (1 without any).
-    static float alphaOn(const GameObject& object);
-    // False when an enabled group on the object lets raycasts through.
-    static bool blocksOn(const GameObject& object);
+    // A group takes effect while enabled: a subclass that overrides these calls them.
+    void onEnable() override;
+    void onDisable() override;
+
     // Whether every enabled group on the object and its ancestors is interactable.
     static bool interactableAt(const GameObject& object);
 

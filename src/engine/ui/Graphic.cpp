@@ -1,11 +1,20 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
+}
+
+void Graphic::onEnable() {
+    UiSystem::current().addGraphic(*this);
+}
+
+void Graphic::onDisable() {
+    UiSystem::current().removeGraphic(*this);
 }
 
 } // namespace engine

@@ -28,6 +28,10 @@ public:
     // The object's rectangle transform; null when the object has a plain transform.
     RectTransform* rectTransform() const;
 
+    // A graphic is drawn and hit while enabled: a subclass that overrides these calls them.
+    void onEnable() override;
+    void onDisable() override;
+
     // Appends what to draw for the rectangle `localRect` of `rect`, with `groupAlpha` the alpha
     // of the canvas groups around it.
     virtual void appendDrawItems(const RectTransform& rect, const Rect& localRect, float groupAlpha,

@@ -27,7 +27,7 @@ namespace engine {
 //
 // New UI objects: GameObject::createWith<RectTransform>(name). Defaults: anchors and pivot at
 // the centre, 100 x 100 pixels.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vector2 anchor);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -38,8 +39,40 @@ bool visible(const GameObject& object) {
     return object.activeInHierarchy() && !object.isDestroying();
 }
 
+// Rectangle transforms are final: comparing types is much cheaper than a dynamic cast.
+const RectTransform* asRect(const Transform& node) {
+    return typeid(node) == typeid(RectTransform) ? static_cast<const RectTransform*>(&node) : nullptr;
+}
+
+template <class Map, class T> void addTo(Map& map, T& item) {
+    std::vector<T*>& list = map[item.gameObject()];
+    if (std::find(list.begin(), list.end(), &item) == list.end()) {
+        list.push_back(&item);
+    }
+}
+
+template <class Map, class T> void removeFrom(Map& map, const T& item) {
+    auto found = map.find(item.gameObject());
+    if (found == map.end()) {
+        return;
+    }
+    std::erase(found->second, &item);
+    if (found->second.empty()) {
+        map.erase(found);
+    }
+}
+
 template <class T> void eraseRef(std::vector<Ref<T>>& list, const T& item) {
     std::erase_if(list, [&](const Ref<T>& ref) { return !ref || ref.get() == &item; });
+}
+
+// Stable and allocation-free (std::stable_sort takes a buffer): the lists are a few entries long.
+template <class T, class Less> void sortStably(std::vector<T*>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
 }
 
 int depthOf(const Transform& node) {
@@ -83,8 +116,58 @@ void UiSystem::removeLayout(const GridLayoutGroup& layout) {
     eraseRef(layouts_, layout);
 }
 
+void UiSystem::addGraphic(Graphic& graphic) {
+    addTo(graphics_, graphic);
+}
+
+void UiSystem::removeGraphic(const Graphic& graphic) {
+    removeFrom(graphics_, graphic);
+}
+
+void UiSystem::addGroup(CanvasGroup& group) {
+    addTo(groups_, group);
+}
+
+void UiSystem::removeGroup(const CanvasGroup& group) {
+    removeFrom(groups_, group);
+}
+
+const std::vector<Graphic*>& UiSystem::graphicsOn(const GameObject& object) const {
+    static const std::vector<Graphic*> none;
+    auto found = graphics_.find(&object);
+    return found == graphics_.end() ? none : found->second;
+}
+
+const std::vector<CanvasGroup*>& UiSystem::groupsOn(const GameObject& object) const {
+    static const std::vector<CanvasGroup*> none;
+    if (groups_.empty()) {
+        return none;
+    }
+    auto found = groups_.find(&object);
+    return found == groups_.end() ? none : found->second;
+}
+
+float UiSystem::groupAlpha(const GameObject& object) const {
+    float alpha = 1.0f;
+    for (const CanvasGroup* group : groupsOn(object)) {
+        alpha *= group->alpha();
+    }
+    return alpha;
+}
+
+bool UiSystem::blocksRaycasts(const GameObject& object) const {
+    for (const CanvasGroup* group : groupsOn(object)) {
+        if (!group->blocksRaycasts()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void UiSystem::updateLayout() {
-    for (Canvas* canvas : sortedCanvases()) {
+    std::vector<Canvas*> canvases;
+    sortCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         canvas->fitScreen();
     }
     std::vector<GridLayoutGroup*> layouts;
@@ -94,7 +177,7 @@ void UiSystem::updateLayout() {
         }
     }
     // Outer layouts first: they size the cells that inner layouts fill.
-    std::stable_sort(layouts.begin(), layouts.end(), [](GridLayoutGroup* a, GridLayoutGroup* b) {
+    sortStably(layouts, [](GridLayoutGroup* a, GridLayoutGroup* b) {
         return depthOf(*a->transform()) < depthOf(*b->transform());
     });
     for (GridLayoutGroup* layout : layouts) {
@@ -102,16 +185,14 @@ void UiSystem::updateLayout() {
     }
 }
 
-std::vector<Canvas*> UiSystem::sortedCanvases() const {
-    std::vector<Canvas*> canvases;
+void UiSystem::sortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Ref<Canvas>& canvas : canvases_) {
         if (canvas && canvas->isActiveAndEnabled() && canvas->rectTransform()) {
-            canvases.push_back(canvas.get());
+            out.push_back(canvas.get());
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return canvases;
+    sortStably(out, [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
 void UiSystem::drawNode(const Transform& node, Vector2 parentSize, float groupAlpha,
@@ -120,13 +201,12 @@ void UiSystem::drawNode(const Transform& node, Vector2 parentSize, float groupAl
     if (!visible(object)) {
         return;
     }
-    auto* rect = dynamic_cast<const RectTransform*>(&node);
+    const RectTransform* rect = asRect(node);
     Rect localRect = rect ? rect->rectIn(parentSize) : Rect{};
-    groupAlpha *= CanvasGroup::alphaOn(object);
+    groupAlpha *= this->groupAlpha(object);
     if (rect) {
-        for (const auto& component : object.components()) {
-            if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
-                graphic && graphic->isActiveAndEnabled()) {
+        for (const Graphic* graphic : graphicsOn(object)) {
+            if (graphic->isActiveAndEnabled()) {
                 graphic->appendDrawItems(*rect, localRect, groupAlpha, out);
             }
         }
@@ -139,7 +219,9 @@ void UiSystem::drawNode(const Transform& node, Vector2 parentSize, float groupAl
 void UiSystem::buildDrawList(std::vector<UiDrawItem>& out) {
     updateLayout();
     out.clear();
-    for (Canvas* canvas : sortedCanvases()) {
+    std::vector<Canvas*> canvases;
+    sortCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         drawNode(*canvas->transform(), Vector2::zero(), 1.0f, out);
     }
     for (const ImmediateLabel& label : immediate_) {
@@ -150,10 +232,10 @@ void UiSystem::buildDrawList(std::vector<UiDrawItem>& out) {
 
 Graphic* UiSystem::hitNode(const Transform& node, Vector2 parentSize, Vector2 point) const {
     const GameObject& object = *node.gameObject();
-    if (!visible(object) || !CanvasGroup::blocksOn(object)) {
+    if (!visible(object) || !blocksRaycasts(object)) {
         return nullptr;
     }
-    auto* rect = dynamic_cast<const RectTransform*>(&node);
+    const RectTransform* rect = asRect(node);
     Rect localRect = rect ? rect->rectIn(parentSize) : Rect{};
     const auto& children = node.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -164,20 +246,19 @@ Graphic* UiSystem::hitNode(const Transform& node, Vector2 parentSize, Vector2 po
     if (!rect) {
         return nullptr;
     }
-    const auto& components = object.components();
-    for (auto component = components.rbegin(); component != components.rend(); ++component) {
-        auto* graphic = dynamic_cast<Graphic*>(component->get());
-        if (graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled() &&
+    const std::vector<Graphic*>& graphics = graphicsOn(object);
+    for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
+        if ((*graphic)->raycastTarget() && (*graphic)->isActiveAndEnabled() &&
             quadContains(rect->worldCornersOf(localRect), point)) {
-            return graphic;
+            return *graphic;
         }
     }
     return nullptr;
 }
 
 Graphic* UiSystem::raycast(Vector2 screenPoint) const {
-    std::vector<Canvas*> canvases = sortedCanvases();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    sortCanvases(hitCanvases_);
+    for (auto canvas = hitCanvases_.rbegin(); canvas != hitCanvases_.rend(); ++canvas) {
         if (Graphic* hit = hitNode(*(*canvas)->transform(), Vector2::zero(), screenPoint)) {
             return hit;
         }

@@ -3,11 +3,14 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class GameObject;
 class Graphic;
 class GridLayoutGroup;
 class Transform;
@@ -26,6 +29,14 @@ public:
     void removeCanvas(const Canvas& canvas);
     void addLayout(GridLayoutGroup& layout);
     void removeLayout(const GridLayoutGroup& layout);
+    // Graphics and canvas groups are listed by object while they are enabled, so the walks of
+    // the UI tree look them up instead of testing every component's type.
+    void addGraphic(Graphic& graphic);
+    void removeGraphic(const Graphic& graphic);
+    void addGroup(CanvasGroup& group);
+    void removeGroup(const CanvasGroup& group);
+    // The enabled canvas groups on one object.
+    const std::vector<CanvasGroup*>& groupsOn(const GameObject& object) const;
 
     void updateLayout();
     // The topmost raycast target under a screen point (last drawn wins), or null. Inactive
@@ -44,14 +55,23 @@ private:
         UiDrawItem item;
     };
 
-    std::vector<Canvas*> sortedCanvases() const;
+    template <class T> using ByObject = std::unordered_map<const GameObject*, std::vector<T*>>;
+
+    void sortCanvases(std::vector<Canvas*>& out) const;
+    const std::vector<Graphic*>& graphicsOn(const GameObject& object) const;
+    float groupAlpha(const GameObject& object) const;
+    bool blocksRaycasts(const GameObject& object) const;
     void drawNode(const Transform& node, Vector2 parentSize, float groupAlpha,
                   std::vector<UiDrawItem>& out) const;
     Graphic* hitNode(const Transform& node, Vector2 parentSize, Vector2 point) const;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<GridLayoutGroup>> layouts_;
+    ByObject<Graphic> graphics_;
+    ByObject<CanvasGroup> groups_;
     std::vector<ImmediateLabel> immediate_;
+    // Reused by every hit test, which runs often and calls nothing that could hit-test again.
+    mutable std::vector<Canvas*> hitCanvases_;
 };
 
 } // namespace engine
