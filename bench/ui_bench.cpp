@@ -4,7 +4,6 @@
 // over nothing (every widget is tried). Times are per hit test; "allocs/test" counts heap
 // allocations of one test.
 #include "AllocationCounter.h"
-
 #include "engine/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -57,9 +56,15 @@ void hitTest(benchmark::State& state, Vector2 point, bool expectHit) {
     state.counters["allocs/test"] = static_cast<double>(bench::allocationCount() - before);
 }
 
-void HitTest_TopmostWidget(benchmark::State& state) { hitTest(state, {950, 570}, true); }
-void HitTest_BottomWidget(benchmark::State& state) { hitTest(state, {50, 30}, true); }
-void HitTest_NoWidget(benchmark::State& state) { hitTest(state, {1200, 700}, false); }
+void HitTest_TopmostWidget(benchmark::State& state) {
+    hitTest(state, {950, 570}, true);
+}
+void HitTest_BottomWidget(benchmark::State& state) {
+    hitTest(state, {50, 30}, true);
+}
+void HitTest_NoWidget(benchmark::State& state) {
+    hitTest(state, {1200, 700}, false);
+}
 
 } // namespace
 
