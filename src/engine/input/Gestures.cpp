@@ -10,6 +10,8 @@
 namespace engine {
 
 GestureSystem::GestureSystem() {
+    // The UI's layout update is hooked in first, so touches are tested against this frame's layout.
+    UiSystem::current();
     Runtime::current().addFrameHook(FramePhase::Input, [this] { update(); });
 }
 

@@ -137,6 +137,11 @@ TEST_F(Widgets, AFilledImageDrawsOnlyItsFilledPartOfPictureAndRectangle) {
     bar->setType(Image::Type::Simple);
     bar->setFillAmount(0.5f);
     EXPECT_NEAR(drawList()[0].bounds().width, 400, 1e-3f);
+
+    bar->setPreserveAspect(true); // 8:1 in a 20:1 rectangle: 160 x 20, centred
+    Rect kept = drawList()[0].bounds();
+    EXPECT_NEAR(kept.width, 160, 1e-3f);
+    EXPECT_NEAR(kept.x, 220, 1e-3f);
 }
 
 TEST_F(Widgets, WidgetsDrawInHierarchyOrderWithTheirCanvasGroupsAlpha) {
