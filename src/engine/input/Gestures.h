@@ -54,8 +54,6 @@ public:
     void addJoystick(VirtualJoystick& joystick);
     void removeJoystick(const VirtualJoystick& joystick);
 
-    void update();
-
 private:
     struct Finger {
         int fingerId = 0;
@@ -65,6 +63,7 @@ private:
         bool ignored = false;
     };
 
+    void update();
     void began(int fingerId, Vector2 position);
     // Returns false once the finger's touch is over.
     bool followed(Finger& finger, Vector2 position, bool lifted);

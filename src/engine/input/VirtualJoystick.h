@@ -33,6 +33,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // Called by the gesture library once per frame with the frame's touches.
     void follow(const std::vector<Touch>& touches);
 
 private:

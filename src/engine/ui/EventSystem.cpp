@@ -114,8 +114,7 @@ void EventSystem::update() {
         }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             release(pointer, touch.position, touch.phase == TouchPhase::Canceled);
-            pointers_.erase(std::find_if(pointers_.begin(), pointers_.end(),
-                                         [&](const Pointer& p) { return p.fingerId == touch.fingerId; }));
+            pointers_.erase(found);
         }
     }
 }

@@ -41,8 +41,6 @@ public:
     // Whether the mouse pointer is over one.
     bool isPointerOverGameObject() const;
 
-    void update();
-
 private:
     struct Pointer {
         int fingerId = 0;
@@ -55,6 +53,7 @@ private:
         bool dragging = false;
     };
 
+    void update();
     GameObject* hitObject(Vector2 position) const;
     PointerEventData eventData(const Pointer& pointer, Vector2 position) const;
     void press(Pointer& pointer, Vector2 position);
