@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -51,6 +52,17 @@ std::string checkWritableFile(const std::filesystem::path& file) {
     return {};
 }
 
+CLI::Validator wholeNumberAtLeastOne() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long long value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc{} && end == text.data() + text.size() && value >= 1 ? ""
+                                                                                          : "must be a whole number of at least 1";
+        },
+        "N >= 1");
+}
+
 } // namespace
 
 std::filesystem::path defaultDataDirectory() {
@@ -73,13 +85,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string trace;
+    std::string inputScript;
     cli.add_option("--scene", options.scene, "Scene to start in (" + joined(sceneNames) + ")");
     cli.add_flag("--headless", options.headless, "Run without a window, on a fixed-step clock");
-    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
     cli.add_option("--seed", seed, "Seed of the random generator (a fresh one when omitted)");
     cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(CLI::Range(1e-6, 1.0));
     cli.add_option("--data-dir", dataDir, "Where saves, preferences and the device id live");
     cli.add_option("--trace", trace, "Write engine events as JSON lines to FILE");
+    cli.add_option("--input-script", inputScript, "Drive the input from timed touches and keys in FILE");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -93,6 +107,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
 
     if (std::find(sceneNames.begin(), sceneNames.end(), options.scene) == sceneNames.end()) {
         return fail("unknown scene \"" + options.scene + "\" (scenes: " + joined(sceneNames) + ")");
+    }
+    if (!inputScript.empty()) {
+        auto loaded = engine::loadInputScript(inputScript);
+        if (const auto* error = std::get_if<engine::InputScriptError>(&loaded)) {
+            return fail(error->describe());
+        }
+        options.inputScript = std::get<engine::InputScript>(std::move(loaded));
     }
     options.frames = frames;
     options.seed = seed;

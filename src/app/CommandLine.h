@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/InputScript.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +18,7 @@ struct Options {
     double dt = 1.0 / 60.0;
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> trace;
+    std::optional<engine::InputScript> inputScript;
 };
 
 // What parsing decided: run with the options, or stop with this exit code (after --help, or

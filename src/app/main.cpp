@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Runtime.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
@@ -21,7 +22,7 @@ std::vector<std::string> knownScenes() {
     return catalog.names();
 }
 
-int run(const app::Options& options) {
+int run(app::Options options) {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed ? *options.seed : std::random_device{}();
     runtimeOptions.dataDirectory = options.dataDir;
@@ -37,6 +38,9 @@ int run(const app::Options& options) {
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
     runtime.scenes().load(options.scene);
+    if (options.inputScript) {
+        engine::startInputScript(runtime, std::move(*options.inputScript));
+    }
 
     backend::HeadlessBackend headless(options.dt);
     std::optional<std::int64_t> frames = options.frames ? options.frames : std::optional{HeadlessDemoFrames};
@@ -52,5 +56,5 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         return parsed.exitCode;
     }
-    return run(*parsed.options);
+    return run(std::move(*parsed.options));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -37,6 +38,7 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
     std::filesystem::path dir = freshDirectory("bad");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "plainfile") << "x";
+    std::ofstream(dir / "bad-script") << "0.5 down 10 10\n# fine so far\n0.6 jump 1 2\n";
     const std::vector<std::vector<std::string>> cases{
         {"--scene", "Nowhere"},
         {"--frames", "0"},
@@ -46,6 +48,8 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         {"--unknown"},
         {"--data-dir", (dir / "plainfile" / "sub").string()},
         {"--trace", (dir / "missing" / "trace.jsonl").string()},
+        {"--input-script", (dir / "bad-script").string()},
+        {"--input-script", (dir / "no-such-script").string()},
     };
     for (const auto& arguments : cases) {
         auto result = parseCommandLine(arguments, Scenes, "Loading");
@@ -53,6 +57,18 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         EXPECT_EQ(result.exitCode, 2) << arguments.front();
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing")); // nothing half-written
+}
+
+TEST(CommandLine, AScriptErrorNamesItsLine) {
+    std::filesystem::path dir = freshDirectory("script");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad-script") << "0.5 down 10 10\n# fine so far\n0.6 jump 1 2\n";
+    testing::internal::CaptureStderr();
+    auto result = parseCommandLine({"--input-script", (dir / "bad-script").string()}, Scenes, "Loading");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(printed.find("line 3"), std::string::npos) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
 }
 
 TEST(CommandLine, HelpStopsWithSuccess) {
