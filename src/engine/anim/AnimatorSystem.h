@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 
 #include <vector>
 
 namespace engine {
+
+class Animator;
 
 // The runtime's enabled animators, advanced in the frame's animation step in the order they were
 // enabled. An animator enabled during the step waits for the next frame; one disabled during it

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/anim/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class Animator;
 
 struct RagdollSettings {
     float floorHeight = 0.0f;  // world height the body comes to rest on
