@@ -74,6 +74,7 @@ public:
 
     // A cut-scene's animation track: while set, `clip` at `clipTime` poses the figure in place of
     // the state machine (which keeps running), and the clip's root motion always moves the object.
+    // Clearing first shows the last time set, so no part of the clip's travel is lost.
     void setTimelineClip(std::shared_ptr<const AnimationClip> clip, float clipTime);
     void clearTimelineClip();
 
