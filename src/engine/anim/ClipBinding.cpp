@@ -3,8 +3,23 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
+
+// Quaternion::euler written out for unit axes: the same rotation (yaw × pitch × roll) without
+// the axis normalisations, as posing figures calls it for every keyed limb of every frame.
+Quaternion fromEuler(Vector3 degrees) {
+    float hx = degrees.x * Mathf::Deg2Rad * 0.5f;
+    float hy = degrees.y * Mathf::Deg2Rad * 0.5f;
+    float hz = degrees.z * Mathf::Deg2Rad * 0.5f;
+    float sx = std::sin(hx), cx = std::cos(hx);
+    float sy = std::sin(hy), cy = std::cos(hy);
+    float sz = std::sin(hz), cz = std::cos(hz);
+    float tx = cy * sx, ty = sy * cx, tz = -sy * sx, tw = cy * cx;
+    return {tx * cz + ty * sz, ty * cz - tx * sz, tw * sz + tz * cz, tw * cz - tz * sz};
+}
 
 LocalPose sample(const TransformCurves& curves, const Transform& target, float time) {
     LocalPose pose{target.localPosition(), target.localRotation(), target.localScale()};
@@ -12,7 +27,7 @@ LocalPose sample(const TransformCurves& curves, const Transform& target, float t
         pose.position = curves.position.evaluate(time);
     }
     if (!curves.rotation.empty()) {
-        pose.rotation = Quaternion::euler(curves.rotation.evaluate(time));
+        pose.rotation = fromEuler(curves.rotation.evaluate(time));
     }
     if (!curves.scale.empty()) {
         pose.scale = curves.scale.evaluate(time);

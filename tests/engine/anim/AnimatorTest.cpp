@@ -53,6 +53,7 @@ std::shared_ptr<AnimatorController> fighterController() {
     auto died = armClip("died", 0.4f, false, 0.0f, -90.0f);
     died->addEvent(0.4f, "Step", "down");
     auto dash = std::make_shared<AnimationClip>("dash", 1.0f);
+    dash->setRotation("Body", Vector3Curve::constant({30, 60, 10}));
     dash->setRootMotion(Vector3Curve::linear(0.0f, Vector3::zero(), 1.0f, {0, 0, 2}));
 
     controller->addState({"idle", armClip("idle", 1.0f, true, 0.0f, 0.0f)});
@@ -240,6 +241,7 @@ TEST_F(Animators, RootMotionMovesTheObjectAlongItsFacingOnlyWhenSwitchedOn) {
     hero->transform()->setEulerAngles({0, 90, 0}); // facing +x
     animator->play("dash");
     step(30);
+    EXPECT_TRUE(hero->transform()->find("Body")->localRotation() == Quaternion::euler(30, 60, 10));
     EXPECT_NEAR(hero->transform()->position().x, 1.0f, 1e-3f);
     step(40); // the clip ended at 1 s: the travel stops at its end
     EXPECT_TRUE(hero->transform()->position() == Vector3(2, 0, 0));
