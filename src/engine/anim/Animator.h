@@ -25,8 +25,8 @@ enum class AnimatorUpdateMode {
 //   2. moves its object by the clip's root motion, when applyRootMotion is on;
 //   3. calls the events the clip passed (see AnimationEventReceiver), once per pass;
 //   4. takes at most one transition: any-state transitions first, then the current state's, each
-//      list in the order added. The transition consumes the triggers it tested; a trigger nobody
-//      consumes stays set until resetTrigger;
+//      list in the order added. The transition consumes the triggers it tested; any other trigger
+//      stays set until a later transition consumes it or resetTrigger clears it;
 //   5. poses the child transforms from the state's clip, blending from the previous pose while a
 //      transition's blend runs.
 // A transition switches the current state at once: the state info reports the new state from

@@ -20,7 +20,8 @@ struct PlayableFrame {
 //   processFrame     every evaluation while the play head is inside the clip;
 //   onBehaviourPause when the play head leaves the clip, the director pauses inside it, or the
 //                    director stops while inside it;
-//   onGraphStop      when the director stops, for every clip, after any pause.
+//   onGraphStop      when the director stops, for every clip, after the pauses of its track
+//                    (each track runs its own stop steps, in track order).
 class PlayableBehaviour {
 public:
     virtual ~PlayableBehaviour() = default;
