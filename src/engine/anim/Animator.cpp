@@ -185,6 +185,9 @@ void Animator::setTimelineClip(std::shared_ptr<const AnimationClip> clip, float 
 }
 
 void Animator::clearTimelineClip() {
+    if (timeline_.clip && isActiveAndEnabled()) {
+        applyTimelinePose(); // the last time set has not been shown yet
+    }
     timeline_ = {};
 }
 

@@ -169,8 +169,9 @@ TEST_F(Directors, AnimationTracksDriveTheAnimatorBoundByStreamName) {
     controller->addState({.name = "jumpKick"});
     controller->addTransition(
         {std::string(AnimatorController::AnyState), "jumpKick", {AnimatorCondition::trigger("jumpKick")}});
-    auto flight = std::make_shared<AnimationClip>("flight", 0.8f);
-    flight->setRootMotion(Vector3Curve::linear(0.0f, Vector3::zero(), 0.8f, {0, 0, 1}));
+    // 0.79 s ends between two frames: the last stretch of the flight must not be lost.
+    auto flight = std::make_shared<AnimationClip>("flight", 0.79f);
+    flight->setRootMotion(Vector3Curve::linear(0.0f, Vector3::zero(), 0.79f, {0, 0, 1}));
     GameObject* fighter = GameObject::create("Fighter");
     fighter->transform()->setEulerAngles({0, -90, 0}); // facing -x
     auto* animator = fighter->addComponent<Animator>();
@@ -190,7 +191,7 @@ TEST_F(Directors, AnimationTracksDriveTheAnimatorBoundByStreamName) {
     step(2);
     EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("jumpKick"));
     step(17);
-    EXPECT_NEAR(fighter->transform()->position().x, -0.5f, 1e-3f);
+    EXPECT_NEAR(fighter->transform()->position().x, -0.4f / 0.79f, 1e-3f);
     step(40);
     EXPECT_TRUE(fighter->transform()->position() == Vector3(-1, 0, 0));
     EXPECT_EQ(director->state(), PlayState::Stopped);
