@@ -158,10 +158,6 @@ AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
     return {state->hash, static_cast<float>(time_ / state->length), state->length, state->speed, state->loop};
 }
 
-bool Animator::isInTransition(int layer) const {
-    return layer == 0 && blendDuration_ > 0.0f;
-}
-
 void Animator::play(int stateHash, int layer, float normalizedTime) {
     int state = controller_ ? controller_->findStateByHash(stateHash) : -1;
     if ((layer != 0 && layer != -1) || state < 0) {

@@ -45,7 +45,8 @@ public:
     void setController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
-    // Parameters the controller does not have (or has as another type) are reported once and ignored.
+    // Parameters the controller does not have (or has as another type) are reported once and
+    // ignored. Every trigger set is traced ("animator_trigger", with the object's name).
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
     void setBool(std::string_view name, bool value);
@@ -57,7 +58,6 @@ public:
 
     // Only layer 0 exists; any other layer reads as an empty state.
     AnimatorStateInfo getCurrentAnimatorStateInfo(int layer) const;
-    bool isInTransition(int layer) const;
     // Switches at once, without a blend, to the state with this short-name hash, `normalizedTime`
     // into it. Layer -1 means the layer holding the state. An unknown state is reported.
     void play(int stateHash, int layer = -1, float normalizedTime = 0.0f);

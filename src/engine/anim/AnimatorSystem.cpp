@@ -28,11 +28,6 @@ void AnimatorSystem::remove(Animator& animator) {
     }
 }
 
-std::size_t AnimatorSystem::count() const {
-    return static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
-                                                  [](const Ref<Animator>& entry) { return bool(entry); }));
-}
-
 void AnimatorSystem::advanceAll() {
     // Entries added while walking wait for the next frame; removed ones become empty gaps.
     std::size_t walking = animators_.size();

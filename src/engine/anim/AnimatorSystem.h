@@ -19,7 +19,6 @@ public:
 
     void add(Animator& animator);
     void remove(Animator& animator);
-    std::size_t count() const;
 
 private:
     void advanceAll();

@@ -22,7 +22,6 @@ public:
     ActivationTrack& addClip(double start, double end);
     ActivationTrack& setPostPlayback(PostPlayback postPlayback);
 
-    const std::vector<TimelineInterval>& clips() const { return clips_; }
     TrackKind kind() const override { return TrackKind::Activation; }
     double end() const override;
     std::unique_ptr<TrackPlayer> makePlayer() const override;

@@ -14,6 +14,20 @@ namespace engine {
 // trigger or switch the state machine to a state at their time.
 class AnimationTrack final : public TimelineTrack {
 public:
+    explicit AnimationTrack(std::string streamName) : TimelineTrack(std::move(streamName)) {}
+
+    // Plays `clip` from `start` for its own length, or for `duration` seconds when given (a
+    // looping clip then repeats, another one holds its last pose).
+    AnimationTrack& addClip(double start, std::shared_ptr<const AnimationClip> clip, double duration = 0.0);
+    AnimationTrack& addTrigger(double time, std::string trigger);
+    AnimationTrack& addStatePlay(double time, std::string state);
+
+    TrackKind kind() const override { return TrackKind::Animation; }
+    double end() const override;
+    std::unique_ptr<TrackPlayer> makePlayer() const override;
+
+private:
+    class Player;
     struct Clip {
         TimelineInterval interval;
         std::shared_ptr<const AnimationClip> clip;
@@ -24,23 +38,6 @@ public:
         Kind kind = Kind::Trigger;
         std::string name;
     };
-
-    explicit AnimationTrack(std::string streamName) : TimelineTrack(std::move(streamName)) {}
-
-    // Plays `clip` from `start` for its own length, or for `duration` seconds when given (a
-    // looping clip then repeats, another one holds its last pose).
-    AnimationTrack& addClip(double start, std::shared_ptr<const AnimationClip> clip, double duration = 0.0);
-    AnimationTrack& addTrigger(double time, std::string trigger);
-    AnimationTrack& addStatePlay(double time, std::string state);
-
-    const std::vector<Clip>& clips() const { return clips_; }
-    const std::vector<Marker>& markers() const { return markers_; }
-    TrackKind kind() const override { return TrackKind::Animation; }
-    double end() const override;
-    std::unique_ptr<TrackPlayer> makePlayer() const override;
-
-private:
-    class Player;
 
     std::vector<Clip> clips_;
     std::vector<Marker> markers_;

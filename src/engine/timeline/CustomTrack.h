@@ -16,22 +16,20 @@ using BehaviourFactory = std::function<std::shared_ptr<PlayableBehaviour>()>;
 // A track of custom clips whose behaviours are game code (see PlayableBehaviour).
 class CustomTrack final : public TimelineTrack {
 public:
-    struct Clip {
-        TimelineInterval interval;
-        BehaviourFactory factory;
-    };
-
     explicit CustomTrack(std::string streamName) : TimelineTrack(std::move(streamName)) {}
 
     CustomTrack& addClip(double start, double end, BehaviourFactory factory);
 
-    const std::vector<Clip>& clips() const { return clips_; }
     TrackKind kind() const override { return TrackKind::Custom; }
     double end() const override;
     std::unique_ptr<TrackPlayer> makePlayer() const override;
 
 private:
     class Player;
+    struct Clip {
+        TimelineInterval interval;
+        BehaviourFactory factory;
+    };
 
     std::vector<Clip> clips_;
 };

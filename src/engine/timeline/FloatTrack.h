@@ -35,7 +35,6 @@ public:
     // Written once more when the director stops (a time scale back to 1, say); unset: nothing.
     FloatTrack& setValueOnStop(float value);
 
-    const AnimationCurve& curve() const { return curve_; }
     TrackKind kind() const override { return TrackKind::Float; }
     double end() const override { return curve_.endTime(); }
     std::unique_ptr<TrackPlayer> makePlayer() const override;
