@@ -213,3 +213,16 @@ TEST_F(Directors, ScaledTimeStretchesAPlayAndLoopingStartsItOver) {
     EXPECT_NEAR(director->time(), 100.0 / 60 - 1.0, 1e-9);
     EXPECT_TRUE(canvas->activeSelf()) << "0.67 s into the second pass lies inside the clip again";
 }
+
+TEST_F(Directors, DeactivatingTheDirectorStopsItAndAnInactiveOneDoesNotStart) {
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->addCustomTrack("Camera").addClip(0.0, 1.0, [] { return std::make_shared<Probe>("P"); });
+    director->setPlayableAsset(timeline);
+    director->play();
+    step(3);
+    director->gameObject()->setActive(false);
+    EXPECT_EQ(director->state(), PlayState::Stopped);
+    director->play();
+    EXPECT_EQ(director->state(), PlayState::Stopped);
+    EXPECT_THAT(journal, ElementsAre("P:graphStart", "P:play@0", "P:frame", "P:pause", "P:graphStop"));
+}
