@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebTransfer.h"
+
+#include <cstdint>
+#include <curl/curl.h>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The runtime's web requests on one libcurl multi handle. `poll` advances them without ever
+// waiting (the main loop calls it once per frame, before the routines resume) and completes the
+// finished ones, so a routine awaiting one resumes in the same frame.
+class WebRequestSystem {
+public:
+    WebRequestSystem();
+    // Requests still running end as network errors: nothing outlives the runtime.
+    ~WebRequestSystem();
+    WebRequestSystem(const WebRequestSystem&) = delete;
+    WebRequestSystem& operator=(const WebRequestSystem&) = delete;
+
+    std::shared_ptr<WebTransfer> make(std::string method, std::string url, ResponseKind kind);
+    // Starts a prepared transfer, or completes at once one that failed locally.
+    void start(std::shared_ptr<WebTransfer> transfer);
+    void poll();
+    std::size_t runningCount() const { return running_.size(); }
+
+    WebTimeouts timeouts;
+
+private:
+    void complete(WebTransfer& transfer);
+    void abandonAll(const std::string& why);
+
+    CURLM* multi_ = nullptr;
+    std::vector<std::shared_ptr<WebTransfer>> running_;
+    std::uint64_t nextSerial_ = 1;
+};
+
+} // namespace engine
