@@ -16,7 +16,7 @@ class Texture;
 struct WebTransfer;
 
 // Limits that keep a hung request from living forever. They apply to requests started after
-// they are set.
+// they are set, and must be positive: libcurl reads 0 as no limit.
 struct WebTimeouts {
     // From the start until the connection to the server stands.
     std::chrono::milliseconds connect{10'000};

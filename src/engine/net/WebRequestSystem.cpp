@@ -5,6 +5,7 @@
 #include "engine/platform/Trace.h"
 
 #include <algorithm>
+#include <cassert>
 #include <mutex>
 #include <stdexcept>
 
@@ -75,6 +76,7 @@ void WebRequestSystem::poll() {
         CURLcode result = message->data.result;
         auto found = std::find_if(running_.begin(), running_.end(),
                                   [&](const auto& t) { return t->handle == handle; });
+        assert(found != running_.end() && "libcurl reported a transfer this system did not start");
         curl_multi_remove_handle(multi_, handle);
         std::shared_ptr<WebTransfer> transfer = std::move(*found);
         *found = std::move(running_.back());

@@ -56,12 +56,13 @@ std::string readOrMake(const std::filesystem::path& directory) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         std::ifstream in(file);
-        std::string stored;
-        if (!(in >> stored)) {
+        if (!in.is_open()) {
             Diagnostics::error("cannot read the device id file " + file.string() +
                                "; this run uses a new id and the file is left as it is");
             return randomUuid4();
         }
+        std::string stored;
+        in >> stored;
         if (isUuid4(stored)) {
             return stored;
         }

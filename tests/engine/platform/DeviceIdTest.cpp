@@ -40,12 +40,16 @@ TEST_F(DeviceIds, TheFirstRunMakesAnIdThatEveryLaterRunKeeps) {
 }
 
 TEST_F(DeviceIds, AFileThatHoldsNoIdIsReplacedWithAWarning) {
-    std::ofstream(dataDirectory() / DeviceId::FileName) << "not-an-id\n";
-    const std::string id = DeviceId::get();
-    EXPECT_TRUE(isUuid4(id));
-    EXPECT_EQ(tracedCount(R"("level":"warning")"), 1);
-    restart();
-    EXPECT_EQ(DeviceId::get(), id);
+    for (const char* content : {"not-an-id\n", ""}) {
+        std::ofstream(dataDirectory() / DeviceId::FileName) << content;
+        const std::string id = DeviceId::get();
+        EXPECT_TRUE(isUuid4(id));
+        EXPECT_EQ(tracedCount(R"("level":"warning")"), 1) << '"' << content << '"';
+        restart();
+        EXPECT_EQ(DeviceId::get(), id);
+        EXPECT_EQ(tracedCount(R"("event":"diagnostic")"), 0);
+        restart();
+    }
 }
 
 TEST_F(DeviceIds, AnUnwritableDirectoryStillGivesAnIdForThisRunWithOneErrorLine) {
