@@ -50,7 +50,7 @@ void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
         }
     }
     if (transfer->done) {
-        complete(*transfer);
+        traceCompletion(*transfer);
         return;
     }
     running_.push_back(std::move(transfer));
@@ -82,11 +82,11 @@ void WebRequestSystem::poll() {
         *found = std::move(running_.back());
         running_.pop_back();
         transfer->finish(result);
-        complete(*transfer);
+        traceCompletion(*transfer);
     }
 }
 
-void WebRequestSystem::complete(WebTransfer& transfer) {
+void WebRequestSystem::traceCompletion(const WebTransfer& transfer) {
     using Failure = WebTransfer::Failure;
     Trace::record("web_response", {{"request", transfer.serial},
                                    {"url", transfer.url},
@@ -102,7 +102,7 @@ void WebRequestSystem::abandonAll(const std::string& why) {
     for (const std::shared_ptr<WebTransfer>& transfer : abandoned) {
         curl_multi_remove_handle(multi_, transfer->handle);
         transfer->failLocally(WebTransfer::Failure::Network, why);
-        complete(*transfer);
+        traceCompletion(*transfer);
     }
 }
 

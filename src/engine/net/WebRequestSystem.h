@@ -30,7 +30,7 @@ public:
     WebTimeouts timeouts;
 
 private:
-    void complete(WebTransfer& transfer);
+    void traceCompletion(const WebTransfer& transfer);
     void abandonAll(const std::string& why);
 
     CURLM* multi_ = nullptr;

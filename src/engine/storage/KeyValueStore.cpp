@@ -170,6 +170,8 @@ KeyValueStore::OpenResult KeyValueStore::open(std::string& problem) {
         return OpenResult::Unwritable;
     }
     if (OpenResult loaded = load(problem); loaded != OpenResult::Opened) {
+        // Half a store read is worse than none: the game would mix saved values and defaults.
+        values_.clear();
         return loaded;
     }
     if (sqlite3_db_readonly(db_, "main") == 1) {
