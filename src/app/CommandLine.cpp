@@ -86,6 +86,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     std::string dataDir;
     std::string trace;
     std::string inputScript;
+    std::optional<std::string> analyticsUrl;
     cli.add_option("--scene", options.scene, "Scene to start in (" + joined(sceneNames) + ")");
     cli.add_flag("--headless", options.headless, "Run without a window, on a fixed-step clock");
     cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
@@ -94,6 +95,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     cli.add_option("--data-dir", dataDir, "Where saves, preferences and the device id live");
     cli.add_option("--trace", trace, "Write engine events as JSON lines to FILE");
     cli.add_option("--input-script", inputScript, "Drive the input from timed touches and keys in FILE");
+    cli.add_option("--analytics-url", analyticsUrl,
+                   "Base URL of the analytics server (also BRAWL_ANALYTICS_URL; none: nothing is sent)");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -117,6 +120,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     }
     options.frames = frames;
     options.seed = seed;
+    options.analyticsUrl = analyticsUrl;
     options.dataDir = dataDir.empty() ? defaultDataDirectory() : std::filesystem::path(dataDir);
     if (!trace.empty()) {
         if (std::string problem = checkWritableFile(trace); !problem.empty()) {
@@ -125,7 +129,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
         options.trace = trace;
     }
     if (std::string problem = checkWritableDirectory(options.dataDir); !problem.empty()) {
-        return fail(problem);
+        if (!dataDir.empty()) {
+            return fail(problem);
+        }
+        std::cerr << "brawl: " << problem << "; saves are kept in memory for this run\n";
+        options.dataDir.clear();
     }
     return {options, 0};
 }

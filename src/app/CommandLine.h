@@ -19,6 +19,7 @@ struct Options {
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> trace;
     std::optional<engine::InputScript> inputScript;
+    std::optional<std::string> analyticsUrl;
 };
 
 // What parsing decided: run with the options, or stop with this exit code (after --help, or
@@ -31,7 +32,9 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
                              const std::string& defaultScene);
 
-// The data directory when --data-dir is not given: under the user's XDG data directory.
+// The data directory when --data-dir is not given: under the user's XDG data directory. When that
+// one cannot be written the game still plays, keeping its saves in memory for the run; a
+// directory given with --data-dir must be usable.
 std::filesystem::path defaultDataDirectory();
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/platform/AnalyticsSettings.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
@@ -35,6 +36,7 @@ int run(app::Options options) {
         }
     }
     engine::Runtime runtime(std::move(runtimeOptions));
+    engine::AnalyticsSettings::configure(options.analyticsUrl);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
     runtime.scenes().load(options.scene);

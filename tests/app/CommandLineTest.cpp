@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 using app::parseCommandLine;
@@ -69,6 +70,20 @@ TEST(CommandLine, AScriptErrorNamesItsLine) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(printed.find("line 3"), std::string::npos) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
+TEST(CommandLine, AnUnwritableDefaultDataDirectoryKeepsSavesInMemory) {
+    std::filesystem::path dir = freshDirectory("xdg");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "brawl") << "a file where the directory should be";
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    testing::internal::CaptureStderr();
+    auto result = parseCommandLine({}, Scenes, "Loading");
+    std::string printed = testing::internal::GetCapturedStderr();
+    ::unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(result.options);
+    EXPECT_TRUE(result.options->dataDir.empty());
+    EXPECT_NE(printed.find("kept in memory"), std::string::npos) << printed;
 }
 
 TEST(CommandLine, HelpStopsWithSuccess) {
