@@ -71,12 +71,11 @@ public:
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
 
+    // Compared with a pointer (or null) through the conversion to T*.
     template <class U>
     bool operator==(const Ref<U>& other) const {
         return get() == other.get();
     }
-    bool operator==(const T* other) const { return get() == other; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
     ObjectId id_;
