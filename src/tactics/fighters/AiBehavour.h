@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "tactics/board/GridsCtrl.h"
+
+#include <cstdint>
+
+class Player;
+
+enum class aiState : std::int32_t { none = 0, attack = 1, move = 2 };
+
+// An enemy's turn: punch the user's fighter when in reach, otherwise step towards it, otherwise
+// wait; then hand the turn on.
+class AiBehavour : public engine::Component {
+public:
+    bool canBehaviour = false;
+    engine::Ref<Player> aiPlayer;
+
+    void start() override;
+
+    bool getCanBehaviour() const { return canBehaviour; }
+    void setCanBehaviour(bool value) { canBehaviour = value; }
+    void AiBehaviour2(Player* userPlayer);
+    engine::Routine waitToAction(aiState state, engine::Ref<Grid> targetGrid, GridList tipGrids, float time);
+    void AiState(aiState state, Grid* targetGrid);
+    void AiAttack(Grid* targetGrid);
+    void AiMove(Grid* targetGrid);
+    engine::Routine IEendAction(aiState lastState, float time);
+    void endBehaviour(float time);
+};
+
+// Scene-wide holder of the enemies' AI; publishes itself and nothing more.
+class AiCtrl : public engine::Component {
+public:
+    static inline engine::Ref<AiCtrl> Instance;
+    void start() override { Instance = this; }
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/reactive/Observable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Routine.h"
+#include "tactics/board/GridsCtrl.h"
+#include "tactics/cards/Card.h"
+
+#include <string>
+
+namespace engine {
+class Animator;
+class Image;
+class RagdollUtility;
+class Text;
+} // namespace engine
+
+// A fighter of the tactics game, the user's and every enemy alike (`ai` tells them apart): hit
+// points and their bar, momentum, the cell it stands on, its animation, the card moves it plays
+// and its reactions to blows.
+class Player : public engine::Component {
+public:
+    engine::Ref<Grid> curGrid;
+    int id = 0;
+    int hp = 0;
+    int maxhp = 0;
+    int defense = 0;
+    int attack = 0;
+    bool ai = false;
+    engine::Ref<engine::Transform> hpRoot;
+    engine::Ref<engine::Image> hpImg;
+    engine::Ref<engine::Text> hpText;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::RagdollUtility> ragdollUtility;
+    bool invincible = false;
+    engine::Observable<int> curAP{0};
+    engine::Ref<Grid> frontKickGrid;
+    bool outside = false;
+    engine::Ref<Grid> pushGrid;
+
+    Player() = default;
+    Player(const Player& other);
+
+    void start() override;
+    void lateUpdate() override;
+
+    // Fighter state.
+    void initInfo(int id, int hp, int defense, int attack, bool ai);
+    void initGrid(Grid* grid);
+    Grid* getGrid() const { return curGrid.get(); }
+    void updateGrid(Grid* targetGrid);
+    void setHp(int value);
+    void addHp(int value);
+    void reduceHp(int value);
+    void updateHpUI();
+    void showHp();
+    void hideHp();
+    void SetCurAP(int value) { curAP.set(value); }
+    void addCurAP(int value) { curAP.set(curAP.value() + value); }
+    void CostCurAP(int value);
+    bool enoughAP(int value) const { return curAP.value() >= value; }
+    void animState(const std::string& trigger);
+    void died(float animTime, float destroyTime);
+    engine::Routine waitToDied(float animTime, float destroyTime);
+    void outSideDoor() { outside = true; }
+
+    // Card moves.
+    void cardResponse(CardRef card, Grid* targetGrid);
+    mDirection getDirection(const Grid& target) const;
+    void perFrontKick(Grid* targetGrid);
+    void Front_Kick1(Grid* targetGrid);
+    void perPush(Grid* targetGrid);
+    void Push1(Grid* targetGrid);
+
+    // Hit reactions.
+    void beHitAnim(const std::string& otherAnim, Player* attackPlayer);
+    engine::Routine waitToAnimHit(std::string otherAnim, float time);
+    engine::Routine playBloodSFX(engine::Ref<Player> attakcPlayer, float time);
+    engine::Routine waitToPlayGrabHeadAudio(float time);
+    void checkHp(float delayTime);
+
+private:
+    void faceTowards(const Grid& target);
+    void strike(const std::string& trigger, Player* victim);
+    void knockBack(Grid* targetGrid, engine::Ref<Grid>& landing, bool twoStepsAllowed);
+    void applyKnockBack(Grid* targetGrid, const engine::Ref<Grid>& landing);
+    engine::Routine refreshHpAfter(engine::Ref<Player> victim, float delay);
+    engine::Routine afterDelay(float delay, engine::Ref<Grid> targetGrid, bool push);
+};
