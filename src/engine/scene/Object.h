@@ -49,7 +49,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
+    // Through Object: a component may have a field of its own called id.
+    Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : id_(other.id()) {}
