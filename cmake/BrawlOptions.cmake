@@ -10,4 +10,9 @@ endif()
 # Our own code is warning-free; system headers are included with -isystem and stay out of this.
 function(brawl_strict_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    # GCC 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
+    # happen (its bug 105329); the warning is off for GCC only.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
