@@ -36,9 +36,6 @@ public:
     bool isDestroyed = false;
     bgAnim bganim = bgAnim::none;
 
-    CardGo() = default;
-    CardGo(const CardGo& other);
-
     void init(CardRef cardEntity);
     void start() override;
     void onDestroy() override;

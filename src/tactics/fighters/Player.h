@@ -40,9 +40,6 @@ public:
     bool outside = false;
     engine::Ref<Grid> pushGrid;
 
-    Player() = default;
-    Player(const Player& other);
-
     void start() override;
     void lateUpdate() override;
 

@@ -1,0 +1,3 @@
+// Placeholder definitions: replaced by the real implementation.
+#include "tactics/cards/cardBtnEvent.h"
+
