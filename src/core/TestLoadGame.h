@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 class Button;
 }
@@ -21,4 +24,8 @@ public:
     void btn2Click();
     void btn3Click();
     void btn4Click();
+
+private:
+    // Each button with its handler, in order.
+    std::array<std::pair<engine::Ref<engine::Button>, void (TestLoadGame::*)()>, 4> bindings() const;
 };

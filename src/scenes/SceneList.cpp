@@ -2,12 +2,17 @@
 
 #include "engine/scene/SceneCatalog.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/tactics/levels/LevelScenes.h"
 
 namespace scenes {
 
 std::string_view firstScene() { return "Demo"; }
 
-void addScenes(engine::SceneCatalog& catalog) { catalog.add("Demo", buildDemoScene); }
+void addScenes(engine::SceneCatalog& catalog) {
+    catalog.add("Demo", buildDemoScene);
+    catalog.add("Loading", tactics::buildLoadingScene);
+    catalog.add("Launcher", tactics::buildLauncherScene);
+}
 
 void addResources(engine::ResourceStore& resources) { addDemoResources(resources); }
 

@@ -1,0 +1,77 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scenes {
+
+engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent, engine::Vector3 localPosition) {
+    engine::GameObject* group = engine::GameObject::create(name);
+    if (parent) {
+        group->transform()->setParent(parent, false);
+    }
+    group->transform()->setLocalPosition(localPosition);
+    return group;
+}
+
+engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& spec) {
+    engine::GameObject* shape = makeGroup(name, parent, spec.localPosition);
+    shape->transform()->setLocalRotation(spec.localRotation);
+    shape->transform()->setLocalScale(spec.localScale);
+    auto* renderer = shape->addComponent<engine::MeshRenderer>();
+    renderer->setMesh(engine::Mesh::primitive(spec.shape));
+    renderer->material().setColor("_BaseColor", spec.color);
+    renderer->material().setColor("_Color", spec.color);
+    return shape;
+}
+
+engine::GameObject* makeCanvas(const std::string& name) {
+    engine::GameObject* canvas = engine::GameObject::createWith<engine::RectTransform>(name);
+    canvas->addComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& spec) {
+    engine::GameObject* widget = engine::GameObject::createWith<engine::RectTransform>(name);
+    widget->transform()->setParent(parent, false);
+    auto* rect = static_cast<engine::RectTransform*>(widget->transform());
+    rect->setAnchors(spec.anchorMin, spec.anchorMax);
+    rect->setPivot(spec.pivot);
+    rect->setSizeDelta(spec.size);
+    rect->setAnchoredPosition(spec.position);
+    return widget;
+}
+
+engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                         engine::Color color) {
+    auto* image = makeWidget(name, parent, spec)->addComponent<engine::Image>();
+    image->setColor(color);
+    return image;
+}
+
+engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                       const std::string& text, int fontSize, engine::Color color) {
+    auto* label = makeWidget(name, parent, spec)->addComponent<engine::Text>();
+    label->setFontSize(fontSize);
+    label->setColor(color);
+    label->setAlignment(engine::TextAnchor::MiddleCenter);
+    label->setRaycastTarget(false);
+    label->setText(text);
+    return label;
+}
+
+engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                           const std::string& label, engine::Color color) {
+    engine::Image* face = makeImage(name, parent, spec, color);
+    auto* button = face->gameObject()->addComponent<engine::Button>();
+    makeText("Label", face->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, label,
+             static_cast<int>(spec.size.y * 0.4f), engine::Color::white());
+    return button;
+}
+
+} // namespace scenes

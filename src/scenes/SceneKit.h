@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+} // namespace engine
+
+// Small builders that scene code shares: objects of primitive shapes with a coloured material,
+// and UI widgets.
+namespace scenes {
+
+struct ShapeSpec {
+    engine::PrimitiveType shape = engine::PrimitiveType::Cube;
+    engine::Vector3 localPosition;
+    engine::Vector3 localScale = engine::Vector3::one();
+    engine::Quaternion localRotation;
+    engine::Color color = engine::Color::white();
+};
+
+// An object under `parent` (or at the root) drawn as a primitive with its own material, whose
+// colour is both "_BaseColor" and "_Color".
+engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& spec);
+
+// An empty object under `parent` at a local position.
+engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
+                              engine::Vector3 localPosition = engine::Vector3::zero());
+
+// Where a widget sits in its parent's rectangle: anchors and pivot as fractions, the position
+// of the pivot relative to the anchors and the size, in pixels.
+struct WidgetSpec {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100.0f, 100.0f};
+};
+
+// A screen-space canvas covering the whole screen.
+engine::GameObject* makeCanvas(const std::string& name);
+// An empty widget (a rectangle transform) under `parent`.
+engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& spec);
+// A widget drawn as a coloured rectangle.
+engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                         engine::Color color);
+// A widget showing a text.
+engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                       const std::string& text, int fontSize, engine::Color color = engine::Color::white());
+// A coloured rectangle with a centred label that can be clicked.
+engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+                           const std::string& label, engine::Color color);
+
+} // namespace scenes
