@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/FormEncoding.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
@@ -7,17 +9,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
+// Named by the asset-bundle download only: no bundle format exists, so that download always
+// reports nothing.
 class AssetBundle;
-class AudioClip;
 class Texture;
-class WebRequest;
-enum class AudioType;
 } // namespace engine
 
 // A server path of the analytics server.
@@ -52,12 +52,28 @@ public:
     void Get(const std::string& url, ResultCallback actionResult);
     void Post(const std::string& serverURL, const std::vector<std::pair<std::string, std::string>>& paramDic,
               ResultCallback actionResult);
-    void DownloadFile(const std::string& url, const std::string& downloadFilePathAndName, RequestCallback actionResult);
+    void DownloadFile(const std::string& url, const std::string& downloadFilePathAndName,
+                      RequestCallback actionResult);
     void GetTexture(const std::string& url, TextureCallback actionResult);
     void GetAssetBundle(const std::string& url, AssetBundleCallback actionResult);
     void GetAudioClip(const std::string& url, SoundCallback actionResult, engine::AudioType audioType);
 
-    void sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str, ResultCallback actionResult);
+    void sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
+                  ResultCallback actionResult);
     void sendMDot1(const std::vector<std::pair<std::string, std::string>>& dic, ResultCallback actionResult);
-    void postMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str, ResultCallback actionResult);
+    void postMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
+                  ResultCallback actionResult);
+
+private:
+    std::string dotUrl() const;
+
+    engine::Routine getRoutine(std::string url, ResultCallback actionResult);
+    engine::Routine postRoutine(std::string serverURL, std::vector<engine::FormField> form,
+                                ResultCallback actionResult);
+    engine::Routine downloadRoutine(std::string url, std::string downloadFilePathAndName,
+                                    RequestCallback actionResult);
+    engine::Routine textureRoutine(std::string url, TextureCallback actionResult);
+    engine::Routine assetBundleRoutine(std::string url, AssetBundleCallback actionResult);
+    engine::Routine audioClipRoutine(std::string url, engine::AudioType audioType,
+                                     SoundCallback actionResult);
 };

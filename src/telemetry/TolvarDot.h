@@ -65,6 +65,13 @@ public:
     // The five milestone-sending steps: if the milestone is still pending, send it and record it
     // locally; a 200 answer clears it.
     static void report(mEventEnum milestone);
+
+private:
+    // Sends without reading the flag again: the play-time marks read it when they are set up.
+    static void send(mEventEnum milestone);
+    // A missing key means the milestone is still pending.
+    static bool readFlag(const char* key, bool& cached);
+    static void writeFlag(const char* key, bool& cached, bool value);
 };
 
 // The publisher-SDK wrapper: a local once-only record of event names in the preference store.
