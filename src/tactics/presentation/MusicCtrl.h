@@ -43,5 +43,6 @@ public:
     void PlayAudioEffect(const std::string& audioEffectName, float delayTime, float volume);
 
 private:
+    engine::AudioSource* freePlayer();
     engine::Routine playAfter(std::string audioEffectName, float delayTime, float volume);
 };

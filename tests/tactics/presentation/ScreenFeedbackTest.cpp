@@ -1,0 +1,186 @@
+#include "tactics/presentation/ScreenFeedback.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/RuntimeFixture.h"
+#include "tactics/presentation/publicFun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector3;
+
+constexpr Rect FullView{0.0f, 0.0f, 1.0f, 1.0f};
+
+// A level scene whose main camera carries a shake that starts switched off.
+class ScreenFeedback : public testing_support::RuntimeFixture {
+protected:
+    ScreenFeedback() {
+        loadScene("Level", [] {
+            GameObject* view = GameObject::create("Main Camera");
+            view->setTag("MainCamera");
+            view->addComponent<engine::Camera>();
+            view->addComponent<ShakeCamera>()->setEnabled(false);
+        });
+        step();
+    }
+    static engine::Camera& camera() { return *engine::Camera::main(); }
+    static ShakeCamera& shake() { return *camera().getComponent<ShakeCamera>(); }
+};
+
+TEST_F(ScreenFeedback, AShakeMovesTheViewWithinItsSpreadFromTheFirstFrameAndSnapsBackAfterItsTime) {
+    publicFun::Instance()->shakeCamera();
+    EXPECT_TRUE(shake().isshakeCamera);
+    EXPECT_EQ(shake().selfCamera.get(), &camera());
+    step();
+    EXPECT_FALSE(camera().rect() == FullView);
+    for (int frame = 0; frame < 16; ++frame) {
+        Rect view = camera().rect();
+        EXPECT_GE(view.x, -0.005f);
+        EXPECT_LE(view.x, 0.01f);
+        EXPECT_GE(view.y, -0.005f);
+        EXPECT_LE(view.y, 0.01f);
+        EXPECT_EQ(view.size(), engine::Vector2(1.0f, 1.0f));
+        step();
+    }
+    step(2);
+    EXPECT_EQ(camera().rect(), FullView);
+    EXPECT_FALSE(shake().enabled());
+    EXPECT_FALSE(shake().isshakeCamera);
+}
+
+TEST_F(ScreenFeedback, SlowMotionStopsARunningShakeAtOnceAndNoneStartsUntilItEnds) {
+    publicFun& feedback = *publicFun::Instance();
+    feedback.shakeCamera();
+    step(3);
+    feedback.MTimeScale(0.2f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+    EXPECT_EQ(camera().rect(), FullView);
+    EXPECT_FALSE(shake().enabled());
+    feedback.shakeCamera();
+    EXPECT_FALSE(shake().enabled());
+    feedback.MTimeScale(1.0f);
+    feedback.shakeCamera();
+    EXPECT_TRUE(shake().enabled());
+    feedback.disableShakeCamera();
+    EXPECT_EQ(camera().rect(), FullView);
+}
+
+TEST_F(ScreenFeedback, TheTimeScalerDrivesTheTimeScaleEveryFrame) {
+    auto* scaler = GameObject::create("TimeLineCtrl")->addComponent<TimeScaler>();
+    scaler->value = 0.3f;
+    step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+    EXPECT_FALSE(publicFun::Instance()->canShakeCamera);
+    scaler->value = 1.0f;
+    step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(publicFun::Instance()->canShakeCamera);
+}
+
+TEST_F(ScreenFeedback, AFadedTextIsEmptiedAndMadeWholeAgainWhenTheFadeEnds) {
+    GameObject* banner = GameObject::createWith<engine::RectTransform>("Banner");
+    auto* text = banner->addComponent<engine::Text>();
+    text->setText("Your turn");
+    text->setColor({1.0f, 0.5f, 0.0f, 0.2f});
+    banner->transform()->setLocalScale({2.0f, 2.0f, 2.0f});
+    publicFun::Instance()->FadeEffect(banner);
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+    step(60);
+    EXPECT_GT(text->color().a, 0.05f);
+    EXPECT_LT(text->color().a, 0.95f);
+    EXPECT_EQ(text->text(), "Your turn");
+    step(61);
+    EXPECT_EQ(text->text(), "");
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(text->color().g, 0.5f);
+    EXPECT_EQ(banner->transform()->localScale(), Vector3::one());
+}
+
+TEST_F(ScreenFeedback, TheUtilityIsOnePersistentObjectThatGivesTheDeviceId) {
+    publicFun* first = publicFun::Instance();
+    EXPECT_EQ(first->gameObject()->name(), "publicFun");
+    runtime().catalog().add("Next", [] {});
+    runtime().scenes().load("Next");
+    EXPECT_EQ(publicFun::Instance(), first);
+    EXPECT_EQ(first->getPhoneUUID(), engine::DeviceId::get());
+    EXPECT_TRUE(engine::isUuid4(first->getPhoneUUID()));
+}
+
+TEST_F(ScreenFeedback, TheFrameRateIsFixedAt60) {
+    GameObject::create("FPS")->addComponent<FPSCtrl>();
+    step();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+}
+
+// Four scenery roots around the arena centre, each with two pieces, and the camera on the -z side.
+class Scenery : public ScreenFeedback {
+protected:
+    Scenery() {
+        camera().transform()->setPosition({0.0f, 8.0f, -10.0f});
+        fader = GameObject::create("ObstacleDeal")->addComponent<ObstacleDeal>();
+        fader->sceneRoot = GameObject::create("Centre")->transform();
+        fader->color1 = {0.2f, 0.4f, 0.6f};
+        fader->color2 = {0.1f, 0.1f, 0.1f};
+        fader->color3 = {0.9f, 0.9f, 0.9f};
+        for (Vector3 place : {Vector3{0, 0, -6}, Vector3{0, 0, 6}, Vector3{-6, 0, -1}, Vector3{6, 0, 1}}) {
+            GameObject* root = GameObject::create("Root");
+            root->transform()->setPosition(place);
+            for (int piece = 0; piece < 2; ++piece) {
+                GameObject* child = GameObject::create("Piece");
+                child->transform()->setParent(root->transform(), false);
+                child->addComponent<engine::MeshRenderer>();
+            }
+            fader->ObstacleRoots.push_back(root->transform());
+        }
+    }
+    float alphaOf(std::size_t root, const char* property) const {
+        engine::Transform* piece = fader->ObstacleRoots[root]->getChild(1);
+        return piece->gameObject()->getComponent<engine::MeshRenderer>()->material().getColor(property).a;
+    }
+
+    ObstacleDeal* fader = nullptr;
+};
+
+TEST_F(Scenery, RootsOnTheCameraSideOfTheCentreTurnSeeThroughAndTheFarOnesStayOpaque) {
+    step();
+    EXPECT_FALSE(fader->ObstacleRoots[0]
+                     ->getChild(0)
+                     ->gameObject()
+                     ->getComponent<engine::MeshRenderer>()
+                     ->material()
+                     .hasProperty("_Color"));
+    fader->target = GameObject::create("Player");
+    step();
+    for (std::size_t near : {0u, 2u}) {
+        EXPECT_FLOAT_EQ(alphaOf(near, "_Color"), 148.0f / 255.0f);
+        EXPECT_FLOAT_EQ(alphaOf(near, "_ColorDimExtra"), 140.0f / 255.0f);
+        EXPECT_FLOAT_EQ(alphaOf(near, "_ColorGradient"), 50.0f / 255.0f);
+    }
+    for (std::size_t far : {1u, 3u}) {
+        EXPECT_FLOAT_EQ(alphaOf(far, "_Color"), 1.0f);
+        EXPECT_FLOAT_EQ(alphaOf(far, "_ColorGradient"), 1.0f);
+    }
+    engine::Color colour = fader->ObstacleRoots[1]
+                               ->getChild(0)
+                               ->gameObject()
+                               ->getComponent<engine::MeshRenderer>()
+                               ->material()
+                               .getColor("_Color");
+    EXPECT_EQ(colour, engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    camera().transform()->setPosition({0.0f, 8.0f, 10.0f});
+    step();
+    EXPECT_FLOAT_EQ(alphaOf(0, "_Color"), 1.0f);
+    EXPECT_FLOAT_EQ(alphaOf(1, "_Color"), 148.0f / 255.0f);
+}
+
+} // namespace
