@@ -5,6 +5,7 @@
 #include "engine/time/Routine.h"
 
 namespace engine {
+struct Touch;
 class GameObject;
 class Slider;
 class Text;
@@ -48,6 +49,9 @@ public:
     engine::Routine RotateInertance(float speed);
     engine::Routine SnapAngle();
     float FindTargetangleY();
+
+private:
+    void followTouch(const engine::Touch& touch);
 };
 
 // A tuning panel that feeds slider values into the orbit camera.

@@ -17,7 +17,8 @@ class SphereTransformController : public engine::Component {
 public:
     SphereTransformData transformData;
 
-    void SetTransformData(engine::Vector3 target, float distance, engine::Vector3 angle, engine::Vector3 offset);
+    void SetTransformData(engine::Vector3 target, float distance, engine::Vector3 angle,
+                          engine::Vector3 offset);
 };
 
 // Places the main camera on the sphere once per frame, after all other per-frame work; follows a
