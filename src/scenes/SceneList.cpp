@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "engine/scene/SceneCatalog.h"
+#include "scenes/camera/CameraDemoScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/tactics/levels/LevelScenes.h"
 
@@ -12,6 +13,7 @@ void addScenes(engine::SceneCatalog& catalog) {
     catalog.add("Demo", buildDemoScene);
     catalog.add("Loading", tactics::buildLoadingScene);
     catalog.add("Launcher", tactics::buildLauncherScene);
+    catalog.add("CameraDemo", buildCameraDemoScene);
 }
 
 void addResources(engine::ResourceStore& resources) { addDemoResources(resources); }
