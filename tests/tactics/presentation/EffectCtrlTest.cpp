@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "support/RuntimeFixture.h"
+#include "tactics/presentation/MusicCtrl.h"
+#include "tactics/presentation/ScreenFeedback.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,39 @@ TEST_F(Effects, EveryMarkerIsANewCopyUnderTheController) {
     EXPECT_EQ(effects().transform()->getChild(1)->position(), Vector3(2.0f, 0.0f, -1.0f));
     EXPECT_NE(effects().transform()->getChild(0)->gameObject(), effects().ArrowGo.get());
     EXPECT_TRUE(effects().sfxPool.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Made before the controllers in its scene, it looks for them in its start-up step.
+class EarlyReader : public engine::Component {
+public:
+    void start() override {
+        sawEffects = EffectCtrl::instance;
+        sawMusic = MusicCtrl::instance;
+        sawFader = ObstacleDeal::instance;
+    }
+    bool sawEffects = false;
+    bool sawMusic = false;
+    bool sawFader = false;
+};
+
+class Publishing : public testing_support::RuntimeFixture {};
+
+TEST_F(Publishing, TheSceneControllersArePublishedBeforeAnyStartUpStep) {
+    EarlyReader* reader = nullptr;
+    loadScene("Level", [&reader] {
+        reader = GameObject::create("Reader")->addComponent<EarlyReader>();
+        GameObject::create("EffectCtrl")->addComponent<EffectCtrl>();
+        GameObject::create("MusicCtrl")->addComponent<MusicCtrl>();
+        GameObject::create("ObstacleDeal")->addComponent<ObstacleDeal>();
+    });
+    step();
+    EXPECT_TRUE(reader->sawEffects);
+    EXPECT_TRUE(reader->sawMusic);
+    EXPECT_TRUE(reader->sawFader);
 }
 
 } // namespace
