@@ -25,7 +25,6 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
     shape->transform()->setLocalScale(spec.localScale);
     auto* renderer = shape->addComponent<engine::MeshRenderer>();
     renderer->setMesh(engine::Mesh::primitive(spec.shape));
-    renderer->material().setColor("_BaseColor", spec.color);
     renderer->material().setColor("_Color", spec.color);
     return shape;
 }

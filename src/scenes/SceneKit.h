@@ -29,7 +29,7 @@ struct ShapeSpec {
 };
 
 // An object under `parent` (or at the root) drawn as a primitive with its own material, whose
-// colour is both "_BaseColor" and "_Color".
+// colour is "_Color" (what the scenery fader fades; "_BaseColor", when set, takes precedence).
 engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& spec);
 
 // An empty object under `parent` at a local position.
