@@ -1,0 +1,35 @@
+#include "scenes/tactics/fighters/HpBar.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes::tactics {
+namespace {
+
+constexpr engine::Vector2 BarSize{110.0f, 18.0f};
+constexpr float BarHeight = 2.2f; // world units above the feet, clear of the head
+constexpr float PixelsPerUnit = 100.0f;
+
+} // namespace
+
+HpBar buildHpBar(engine::GameObject& fighter, engine::Color fillColor) {
+    engine::GameObject* canvas = makeCanvas("HpRoot");
+    auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
+    rect->setParent(fighter.transform(), false);
+    rect->setSizeDelta(BarSize);
+    rect->setLocalPosition({0.0f, BarHeight, 0.0f});
+    rect->setLocalScale(engine::Vector3::one() * (1.0f / PixelsPerUnit));
+
+    WidgetSpec whole{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, BarSize};
+    WidgetSpec inner{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, BarSize - engine::Vector2{4.0f, 4.0f}};
+    makeImage("HpBack", rect, whole, {0.08f, 0.08f, 0.1f, 0.85f})->setRaycastTarget(false);
+    engine::Image* fill = makeImage("HpFill", rect, inner, fillColor);
+    fill->setType(engine::Image::Type::Filled);
+    fill->setRaycastTarget(false);
+    engine::Text* text = makeText("HpText", rect, whole, "0", 14, engine::Color::white());
+    return {rect, fill, text};
+}
+
+} // namespace scenes::tactics
