@@ -1,35 +1,134 @@
-// Placeholder definitions: replaced by the real implementation.
 #include "tactics/fighters/Player.h"
 
-void Player::start() {}
-void Player::lateUpdate() {}
-void Player::initInfo(int, int, int, int, bool) {}
-void Player::initGrid(Grid*) {}
-void Player::updateGrid(Grid*) {}
-void Player::setHp(int) {}
-void Player::addHp(int) {}
-void Player::reduceHp(int) {}
-void Player::updateHpUI() {}
-void Player::showHp() {}
-void Player::hideHp() {}
-void Player::CostCurAP(int) {}
-void Player::animState(const std::string&) {}
-void Player::died(float, float) {}
-engine::Routine Player::waitToDied(float, float) { co_return; }
-void Player::cardResponse(CardRef, Grid*) {}
-mDirection Player::getDirection(const Grid&) const { return {}; }
-void Player::perFrontKick(Grid*) {}
-void Player::Front_Kick1(Grid*) {}
-void Player::perPush(Grid*) {}
-void Player::Push1(Grid*) {}
-void Player::beHitAnim(const std::string&, Player*) {}
-engine::Routine Player::waitToAnimHit(std::string, float) { co_return; }
-engine::Routine Player::playBloodSFX(engine::Ref<Player>, float) { co_return; }
-engine::Routine Player::waitToPlayGrabHeadAudio(float) { co_return; }
-void Player::checkHp(float) {}
-void Player::faceTowards(const Grid&) {}
-void Player::strike(const std::string&, Player*) {}
-void Player::knockBack(Grid*, engine::Ref<Grid>&, bool) {}
-void Player::applyKnockBack(Grid*, const engine::Ref<Grid>&) {}
-engine::Routine Player::refreshHpAfter(engine::Ref<Player>, float) { co_return; }
-engine::Routine Player::afterDelay(float, engine::Ref<Grid>, bool) { co_return; }
+#include "engine/anim/Animator.h"
+#include "engine/anim/RagdollUtility.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+void Player::start() {
+    if (animator) {
+        // Slow motion slows the body along with every wait and tween of the fight.
+        animator->setUpdateMode(engine::AnimatorUpdateMode::Normal);
+    }
+}
+
+// Runs after the animators, so the bar faces the camera in the pose just drawn.
+void Player::lateUpdate() {
+    if (hpRoot) {
+        if (engine::Camera* camera = engine::Camera::main()) {
+            engine::Transform& view = *camera->transform();
+            hpRoot->lookAt(hpRoot->position() + view.forward(), view.up());
+        }
+    }
+    if (ragdollUtility) {
+        if (engine::Input::getKeyDown(engine::KeyCode::R)) {
+            ragdollUtility->enableRagdoll();
+        }
+        if (engine::Input::getKeyDown(engine::KeyCode::A)) {
+            ragdollUtility->disableRagdoll();
+        }
+    }
+}
+
+void Player::initInfo(int newId, int newHp, int newDefense, int newAttack, bool isAi) {
+    id = newId;
+    hp = newHp;
+    maxhp = newHp;
+    defense = newDefense;
+    attack = newAttack;
+    ai = isAi;
+    updateHpUI();
+}
+
+void Player::initGrid(Grid* grid) {
+    curGrid = grid;
+    if (grid) {
+        transform()->setPosition(grid->transform()->position());
+    }
+}
+
+void Player::updateGrid(Grid* targetGrid) {
+    if (Grid* old = curGrid.get()) {
+        old->setGridType(GridType::none, nullptr);
+    }
+    curGrid = targetGrid;
+    if (targetGrid) {
+        targetGrid->setGridType(ai ? GridType::enemy : GridType::player, gameObject());
+    }
+}
+
+void Player::setHp(int value) {
+    hp = value;
+    updateHpUI();
+}
+
+void Player::addHp(int value) {
+    hp = std::min(hp + value, maxhp);
+}
+
+void Player::reduceHp(int value) {
+    if (invincible) {
+        return;
+    }
+    hp = std::max(hp - value, 0);
+}
+
+void Player::updateHpUI() {
+    if (hpImg) {
+        hpImg->setFillAmount(maxhp > 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) : 0.0f);
+    }
+    if (hpText) {
+        hpText->setText(std::to_string(hp));
+    }
+}
+
+void Player::showHp() {
+    if (hpRoot) {
+        hpRoot->gameObject()->setActive(true);
+    }
+}
+
+void Player::hideHp() {
+    if (hpRoot) {
+        hpRoot->gameObject()->setActive(false);
+    }
+}
+
+void Player::CostCurAP(int value) {
+    if (enoughAP(value)) {
+        curAP.set(curAP.value() - value);
+    }
+}
+
+void Player::animState(const std::string& trigger) {
+    if (trigger == "died" && ragdollUtility) {
+        ragdollUtility->enableRagdoll();
+        return;
+    }
+    if (!animator) {
+        return;
+    }
+    // Every move starts from the idle pose, so a body caught mid-animation is sent back first.
+    if (!animator->getCurrentAnimatorStateInfo(0).isName("idle")) {
+        animator->setTrigger("forceIdle");
+    }
+    animator->setTrigger(trigger);
+}
+
+void Player::died(float animTime, float destroyTime) {
+    startRoutine(waitToDied(animTime, destroyTime));
+}
+
+engine::Routine Player::waitToDied(float animTime, float destroyTime) {
+    co_await engine::wait(animTime);
+    animState("died");
+    hideHp();
+    co_await engine::wait(destroyTime);
+    engine::destroy(gameObject());
+}

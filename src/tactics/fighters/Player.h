@@ -66,6 +66,8 @@ public:
     // Card moves.
     void cardResponse(CardRef card, Grid* targetGrid);
     mDirection getDirection(const Grid& target) const;
+    // Turns about the vertical axis until the forward direction points at the cell.
+    void faceTowards(const Grid& target);
     void perFrontKick(Grid* targetGrid);
     void Front_Kick1(Grid* targetGrid);
     void perPush(Grid* targetGrid);
@@ -79,9 +81,18 @@ public:
     void checkHp(float delayTime);
 
 private:
-    void faceTowards(const Grid& target);
+    static Player* fighterOn(const Grid* cell);
+    void dealDamage(const Card& card, Grid& targetGrid);
+    // False when the move ends there, with no cut-scene to follow.
+    bool playCard(const Card& card, Grid* targetGrid, Player* victim);
+    bool jumpKick(Grid* targetGrid, Player* victim);
+    void grabHead(Grid* targetGrid, Player* victim);
+    void slip(Grid* targetGrid);
+    void travel(Grid* targetGrid, float seconds, const char* sound);
+    void followUpCutScene(const Card& card, const Player& victim);
     void strike(const std::string& trigger, Player* victim);
-    void knockBack(Grid* targetGrid, engine::Ref<Grid>& landing, bool twoStepsAllowed);
+    // False when the target cell holds no fighter, so nothing is to be applied later.
+    bool knockBack(Grid* targetGrid, engine::Ref<Grid>& landing, bool twoStepsAllowed);
     void applyKnockBack(Grid* targetGrid, const engine::Ref<Grid>& landing);
     engine::Routine refreshHpAfter(engine::Ref<Player> victim, float delay);
     engine::Routine afterDelay(float delay, engine::Ref<Grid> targetGrid, bool push);

@@ -1,0 +1,113 @@
+#include "tactics/fighters/FighterFixture.h"
+
+namespace {
+
+using testing_support::FighterFixture;
+
+class HitReactions : public FighterFixture {
+protected:
+    void SetUp() override {
+        makeBoard(4, 4);
+        user = spawnUser(2, 1);
+        enemy = spawnEnemy(1, 1);
+        step();
+    }
+
+    Player* user = nullptr;
+    Player* enemy = nullptr;
+};
+
+struct ReactionCase {
+    const char* attack;
+    double delay;
+    const char* reaction;
+};
+
+class ReactionTiming : public HitReactions, public testing::WithParamInterface<ReactionCase> {};
+
+TEST_P(ReactionTiming, TheVictimReactsWhenTheBlowLands) {
+    const ReactionCase& c = GetParam();
+    double start = now();
+    enemy->beHitAnim(c.attack, user);
+    if (c.delay > 0.0) {
+        runFor(c.delay - 0.04);
+        EXPECT_TRUE(triggersOf("Enemy1").empty());
+    }
+    runFor(0.06);
+    EXPECT_EQ(triggersOf("Enemy1"), std::vector<std::string>{c.reaction});
+    EXPECT_NEAR(triggerTime("Enemy1", c.reaction) - start, c.delay > 0.0 ? c.delay : FrameStep, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(HitReactions, ReactionTiming,
+                         testing::Values(ReactionCase{"punch", 0.15, "hitByPunch"},
+                                         ReactionCase{"frontKick", 0.15, "hitByFrontKick"},
+                                         ReactionCase{"push", 0.15, "hitByFrontKick"},
+                                         ReactionCase{"throwingKnife", 0.15, "hitByThrowingKnife"},
+                                         ReactionCase{"jumpKick", 0.5, "hitByJumpKick"},
+                                         ReactionCase{"xuanFenTui", 0.15, "hitByxuanFenTui"},
+                                         ReactionCase{"aoe1", 0.6, "hitByaoe1"},
+                                         ReactionCase{"aoe2", 1.2, "hitByaoe2"},
+                                         ReactionCase{"grabHead_left", 0.0, "hitByGrabHead_left"},
+                                         ReactionCase{"grabHead_right", 0.0, "hitByGrabHead_right"},
+                                         ReactionCase{"grabHead_forward", 0.0, "hitByGrabHead_forward"}));
+
+TEST_F(HitReactions, AnAttackWithoutAReactionIsIgnored) {
+    enemy->beHitAnim("dash", user);
+    enemy->beHitAnim("wave", nullptr);
+    runFor(1.5);
+    EXPECT_TRUE(triggersOf("Enemy1").empty());
+}
+
+TEST_F(HitReactions, ALethalPunchReportsTheLastEnemyAsTheBlowLands) {
+    enemy->setHp(8);
+    user->cardResponse(card(CardEnum::Punch, 8), &at(1, 1));
+    EXPECT_EQ(enemy->hp, 0);
+    runFor(0.13);
+    EXPECT_TRUE(inEnemyList(*game, *enemy));
+    runFor(0.04);
+    EXPECT_FALSE(inEnemyList(*game, *enemy));
+    EXPECT_EQ(at(1, 1).gridTypee, GridType::none);
+    EXPECT_TRUE(traced("你赢了"));
+    step();
+    EXPECT_TRUE(isDown(*enemy));
+    EXPECT_FALSE(enemy->hpRoot->gameObject()->activeSelf());
+}
+
+TEST_F(HitReactions, ALethalSlamForwardTakesTheEnemyOutAndItsBodyGoesDownOneAndAHalfSecondsLater) {
+    barrier(0, 1);
+    spawnEnemy(0, 3);
+    step();
+    enemy->setHp(20);
+    user->cardResponse(card(CardEnum::GrabHead, 20), &at(1, 1));
+    step();
+    double reacted = triggerTime("Enemy1", "hitByGrabHead_forward");
+    ASSERT_GE(reacted, 0.0);
+    EXPECT_FALSE(inEnemyList(*game, *enemy));
+    EXPECT_FALSE(traced("你赢了"));
+    runFor(reacted + 1.45 - now());
+    EXPECT_FALSE(isDown(*enemy));
+    runFor(0.1);
+    EXPECT_TRUE(isDown(*enemy));
+}
+
+TEST_F(HitReactions, AnEnemysLethalPunchOnTheUsersFighterLosesTheLevel) {
+    user->setHp(8);
+    enemy->cardResponse(card(CardEnum::Punch, 8), &at(2, 1));
+    runFor(0.13);
+    EXPECT_FALSE(isDown(*user));
+    runFor(0.06);
+    EXPECT_EQ(at(2, 1).gridTypee, GridType::none);
+    EXPECT_TRUE(traced("你输了"));
+    EXPECT_TRUE(isDown(*user));
+    EXPECT_TRUE(inEnemyList(*game, *enemy));
+}
+
+TEST_F(HitReactions, ASurvivorStaysOnTheBoard) {
+    user->cardResponse(card(CardEnum::Push), &at(1, 1));
+    runFor(1.0);
+    EXPECT_EQ(triggersOf("Enemy1"), std::vector<std::string>{"hitByFrontKick"});
+    EXPECT_TRUE(inEnemyList(*game, *enemy));
+    EXPECT_FALSE(isDown(*enemy));
+}
+
+} // namespace
