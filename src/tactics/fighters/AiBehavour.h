@@ -34,5 +34,5 @@ public:
 class AiCtrl : public engine::Component {
 public:
     static inline engine::Ref<AiCtrl> Instance;
-    void start() override { Instance = this; }
+    void awake() override { Instance = this; }
 };
