@@ -147,6 +147,7 @@ TEST_P(Slip, ChoosesItsAnimationByTheSideOfTheTargetAndGlidesThereInSixTenths) {
     EXPECT_EQ(user->getGrid(), &at(to[0], to[1]));
     EXPECT_EQ(at(2, 1).gridTypee, GridType::none);
     EXPECT_EQ(at(to[0], to[1]).gridTypee, GridType::player);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"move"});
     runFor(0.5);
     EXPECT_NE(user->transform()->position(), cellPosition(to[0], to[1]));
     runFor(0.12);
@@ -174,12 +175,14 @@ TEST_F(CardMoves, ASlipOnTheFightersOwnCellGainsOneMomentumAndNothingElse) {
     user->cardResponse(card(CardEnum::Slip), &at(2, 1));
     EXPECT_EQ(user->curAP.value(), 3);
     EXPECT_TRUE(triggersOf("User").empty());
+    EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(at(2, 1).onGo.get(), user->gameObject());
 }
 
 struct TravelCase {
     CardEnum card;
     double seconds;
+    const char* sound;
 };
 
 class Travel : public CardMoves, public testing::WithParamInterface<TravelCase> {};
@@ -192,6 +195,7 @@ TEST_P(Travel, RunsToTheTargetFacingItInItsOwnTime) {
     EXPECT_EQ(triggersOf("Enemy1"), std::vector<std::string>{"dash"});
     EXPECT_EQ(enemy->transform()->forward(), engine::Vector3::right());
     EXPECT_EQ(at(0, 2).gridTypee, GridType::enemy);
+    EXPECT_EQ(sounds(), std::vector<std::string>{GetParam().sound});
     runFor(GetParam().seconds - 0.05);
     EXPECT_NE(enemy->transform()->position(), cellPosition(0, 2));
     runFor(0.07);
@@ -199,7 +203,8 @@ TEST_P(Travel, RunsToTheTargetFacingItInItsOwnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CardMoves, Travel,
-                         testing::Values(TravelCase{CardEnum::Dash, 0.3}, TravelCase{CardEnum::Move, 0.8}));
+                         testing::Values(TravelCase{CardEnum::Dash, 0.3, "run"},
+                                         TravelCase{CardEnum::Move, 0.8, "move"}));
 
 TEST_F(CardMoves, AJumpKickLandsOnTheMiddleCellAndTheBarDropsAsTheKickArrives) {
     makeBoard(4, 4);

@@ -2,19 +2,25 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/RagdollUtility.h"
+#include "engine/audio/ClipFolder.h"
+#include "engine/audio/ToneSynthesis.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Text.h"
+#include "scenes/effects/EffectResources.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "support/RuntimeFixture.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/board/GridsCtrl.h"
 #include "tactics/fighters/AiBehavour.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/EffectCtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
+#include "tactics/presentation/MusicCtrl.h"
+#include "tactics/presentation/ScreenFeedback.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 
 #include <cmath>
@@ -26,10 +32,18 @@ namespace testing_support {
 
 // A board whose cell [r, c] stands at (c, 0, -r), fighters made from the real templates, and the
 // real round controller with its start-up step held back: the tests place the fighters and start
-// the turns themselves. The result screen and cut-scene controllers are there for it to call.
+// the turns themselves. The result screen and cut-scene controllers are there for it to call, and
+// the sound, effect and shake services with the sounds and the blood the fighters ask for.
 class FighterFixture : public RuntimeFixture {
 protected:
-    FighterFixture() { scenes::tactics::addFighterResources(runtime().resources()); }
+    FighterFixture() {
+        engine::ResourceStore& store = runtime().resources();
+        scenes::tactics::addFighterResources(store);
+        scenes::addEffectResources(store);
+        for (const char* name : {"hit", "bump", "run", "move"}) {
+            engine::addClipToFolder(store, "AudioCilp", engine::synthesizeTone(name, {.seconds = 0.2f}));
+        }
+    }
 
     void makeBoard(int rows, int columns) {
         loadScene("Fight", [&] {
@@ -50,6 +64,9 @@ protected:
             camera = engine::GameObject::create("Main Camera");
             camera->setTag("MainCamera");
             camera->addComponent<engine::Camera>();
+            scenes::addShakeCamera(*camera);
+            scenes::buildMusicCtrl("");
+            scenes::buildEffectCtrl();
         });
         // Published here too, so the round controller can report whatever their creation step does.
         GameoverUICtrl::instance = gameover;
@@ -117,6 +134,33 @@ protected:
         }
         return -1.0;
     }
+    // The sounds played, by clip name, in order.
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> found;
+        const std::string key = R"("clip":")";
+        for (const std::string& line : traceLines()) {
+            if (line.find(R"("event":"sound_played")") != std::string::npos) {
+                std::size_t begin = line.find(key) + key.size();
+                found.push_back(line.substr(begin, line.find('"', begin) - begin));
+            }
+        }
+        return found;
+    }
+    // Game time at which a sound first played; negative when it never did.
+    double soundTime(const std::string& clip) const {
+        const std::string event = R"("event":"sound_played")";
+        const std::string name = R"("clip":")" + clip + '"';
+        for (const std::string& line : traceLines()) {
+            if (line.find(event) != std::string::npos && line.find(name) != std::string::npos) {
+                return std::stod(line.substr(line.find(R"("time":)") + 7));
+            }
+        }
+        return -1.0;
+    }
+    static std::vector<engine::Ref<engine::GameObject>> bloodSprays() {
+        return EffectCtrl::instance->sfxPool["BloodSplash"];
+    }
+    bool shaking() const { return camera->getComponent<ShakeCamera>()->isshakeCamera; }
     bool fired(const Player& fighter, const std::string& trigger) const {
         for (const std::string& name : triggersOf(fighter.gameObject()->name())) {
             if (name == trigger) {
