@@ -43,4 +43,6 @@ private:
     engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
     void hideHud();
     void restoreHud();
+    // Null, with a diagnostic, when the scene has fewer slow clips.
+    engine::PlayableDirector* slowClip(int index) const;
 };
