@@ -88,7 +88,7 @@ public:
 
     void onGraphStart(const PlayableFrame& frame) override {
         GameoverUICtrl* screen = resultScreenUnder(frame.binding);
-        if (!screen) {
+        if (!screen || !screen->winPanel || !screen->losePanel) {
             return;
         }
         screen->winPanel->setActive(win_);
@@ -100,7 +100,7 @@ private:
 };
 
 // Seconds of timeline time; the time scale the clip sets slows the clip itself, so each lasts
-// about three times as long on the clock.
+// three to five times as long on the clock.
 struct SlowClipShape {
     double length;
     float timeScale;
