@@ -21,72 +21,68 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
-using widgets::Place;
+using widgets::pinned;
 
 constexpr engine::Vector2 Middle{0.5f, 0.5f};
 constexpr engine::Vector2 Top{0.5f, 1.0f};
 constexpr engine::Vector2 Bottom{0.5f, 0.0f};
 constexpr engine::Vector2 TopRight{1.0f, 1.0f};
 
-engine::Toggle* musicToggle(Transform& window) {
-    widgets::label("MusicLabel", window, {Middle, Middle, {-70, 40}, {200, 60}}, "MUSIC",
-                   {36, Color::white(), TextAnchor::MiddleLeft});
+engine::Toggle* musicToggle(Transform* window) {
+    makeText("MusicLabel", window, pinned(Middle, Middle, {-70, 40}, {200, 60}), "MUSIC", 36)
+        ->setAlignment(TextAnchor::MiddleLeft);
     engine::Image* box =
-        widgets::panel("MusicToggle", window, {Middle, Middle, {120, 40}, {72, 72}}, palette::Backing);
-    engine::Image* mark = widgets::panel("Checkmark", *box->transform(), {Middle, Middle, {}, {60, 60}},
-                                         Color::white(), icons::check());
-    mark->setRaycastTarget(false);
+        makeImage("MusicToggle", window, pinned(Middle, Middle, {120, 40}, {72, 72}), palette::Backing);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
-    toggle->graphic = mark;
+    toggle->graphic =
+        widgets::picture("Checkmark", box->transform(), pinned(Middle, Middle, {}, {60, 60}), icons::check());
     return toggle;
 }
 
 // The two panels of the result screen; the ending cut-scene shows one of them.
-GameObject* resultPanel(const std::string& name, Transform& screen, Color color) {
-    engine::Image* panel = widgets::panel(name, screen, {Middle, Middle, {}, {600, 520}}, color);
-    panel->gameObject()->setActive(false);
-    return panel->gameObject();
+GameObject* resultPanel(const std::string& name, Transform* screen, Color color) {
+    GameObject* panel = makeImage(name, screen, pinned(Middle, Middle, {}, {600, 520}), color)->gameObject();
+    panel->setActive(false);
+    return panel;
 }
 
-void winPanel(GameoverUICtrl& result, Transform& screen) {
+void winPanel(GameoverUICtrl& result, Transform* screen) {
     GameObject* panel = resultPanel("WinPanel", screen, Color{0.12f, 0.22f, 0.16f, 0.96f});
-    Transform& root = *panel->transform();
+    Transform* root = panel->transform();
     result.winPanel = panel;
-    result.sceneLevelText_WIN =
-        widgets::label("WinLevel", root, {Top, Top, {0, -30}, {560, 50}}, "", {36, Color::white()});
+    result.sceneLevelText_WIN = makeText("WinLevel", root, pinned(Top, Top, {0, -30}, {560, 50}), "", 36);
     result.describeText_WIN =
-        widgets::label("WinDescribe", root, {Top, Top, {0, -90}, {560, 80}}, "", {64, palette::Gold});
-    widgets::panel("EnemyIcon", root, {Middle, Middle, {-150, 10}, {64, 64}}, Color::white(), icons::enemy())
-        ->setRaycastTarget(false);
-    result.enemyCountText = widgets::label("EnemyCount", root, {Middle, Middle, {-60, 10}, {110, 64}}, "",
-                                           {48, Color::white(), TextAnchor::MiddleLeft});
-    widgets::panel("AwardIcon", root, {Middle, Middle, {60, 10}, {64, 64}}, Color::white(), icons::coin())
-        ->setRaycastTarget(false);
-    result.awardCoinText = widgets::label("AwardCoin", root, {Middle, Middle, {160, 10}, {130, 64}}, "",
-                                          {48, palette::Gold, TextAnchor::MiddleLeft});
+        makeText("WinDescribe", root, pinned(Top, Top, {0, -90}, {560, 80}), "", 64, palette::Gold);
+    widgets::picture("EnemyIcon", root, pinned(Middle, Middle, {-150, 10}, {64, 64}), icons::enemy());
+    result.enemyCountText =
+        makeText("EnemyCount", root, pinned(Middle, Middle, {-60, 10}, {110, 64}), "", 48);
+    result.enemyCountText->setAlignment(TextAnchor::MiddleLeft);
+    widgets::picture("AwardIcon", root, pinned(Middle, Middle, {60, 10}, {64, 64}), icons::coin());
+    result.awardCoinText =
+        makeText("AwardCoin", root, pinned(Middle, Middle, {160, 10}, {130, 64}), "", 48, palette::Gold);
+    result.awardCoinText->setAlignment(TextAnchor::MiddleLeft);
     result.nextBtn =
-        widgets::button("NextBtn", root, {Bottom, Bottom, {0, 40}, {260, 90}}, palette::Go, "NEXT");
+        makeButton("NextBtn", root, pinned(Bottom, Bottom, {0, 40}, {260, 90}), "NEXT", palette::Go);
 }
 
-void losePanel(GameoverUICtrl& result, Transform& screen) {
+void losePanel(GameoverUICtrl& result, Transform* screen) {
     GameObject* panel = resultPanel("LosePanel", screen, Color{0.26f, 0.12f, 0.12f, 0.96f});
-    Transform& root = *panel->transform();
+    Transform* root = panel->transform();
     result.losePanel = panel;
-    result.sceneLevelText_LOSE =
-        widgets::label("LoseLevel", root, {Top, Top, {0, -30}, {560, 50}}, "", {36, Color::white()});
-    result.describeText_LOSE = widgets::label("LoseDescribe", root, {Top, Top, {0, -120}, {560, 80}}, "",
-                                              {56, Color{1.0f, 0.45f, 0.4f, 1.0f}});
-    result.restartBtn =
-        widgets::button("RestartBtn", root, {Bottom, Bottom, {0, 40}, {260, 90}}, palette::Action, "RESTART");
+    result.sceneLevelText_LOSE = makeText("LoseLevel", root, pinned(Top, Top, {0, -30}, {560, 50}), "", 36);
+    result.describeText_LOSE = makeText("LoseDescribe", root, pinned(Top, Top, {0, -120}, {560, 80}), "", 56,
+                                        Color{1.0f, 0.45f, 0.4f, 1.0f});
+    result.restartBtn = makeButton("RestartBtn", root, pinned(Bottom, Bottom, {0, 40}, {260, 90}), "RESTART",
+                                   palette::Action);
 }
 
 } // namespace
 
 void buildTipLine(Transform& canvas) {
-    GameObject* root = widgets::group("TipUI", canvas, widgets::fill());
+    GameObject* root = makeWidget("TipUI", &canvas, widgets::stretched());
     auto* tip = root->addComponent<TipUICtrl>();
-    engine::Image* backing = widgets::panel("TipText", *root->transform(),
-                                            {Middle, Middle, {0, 200}, {640, 72}}, palette::Backing);
+    engine::Image* backing = makeImage("TipText", root->transform(),
+                                       pinned(Middle, Middle, {0, 200}, {640, 72}), palette::Backing);
     backing->setRaycastTarget(false);
     auto* text = backing->gameObject()->addComponent<engine::Text>();
     text->setFontSize(32);
@@ -98,41 +94,42 @@ void buildTipLine(Transform& canvas) {
 }
 
 void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
-    GameObject* root = widgets::group("SettingUI", canvas, widgets::fill());
+    GameObject* root = makeWidget("SettingUI", &canvas, widgets::stretched());
     auto* settings = root->addComponent<SettingUI>();
     settings->openBtn =
-        widgets::button("OpenBtn", *root->transform(), {TopRight, TopRight, {-16, -12}, {72, 72}},
-                        palette::Neutral, "", icons::gear());
+        widgets::iconButton("OpenBtn", root->transform(), pinned(TopRight, TopRight, {-16, -12}, {72, 72}),
+                            palette::Neutral, icons::gear());
     stopsCameraWhileTouched(*settings->openBtn->gameObject(), hud);
 
     // The dim layer takes every touch while the panel is open, so the board stays still.
-    engine::Image* dim = widgets::panel("SettingsPanel", *root->transform(), widgets::fill(), palette::Dim);
+    engine::Image* dim = makeImage("SettingsPanel", root->transform(), widgets::stretched(), palette::Dim);
     settings->bg = dim->gameObject();
-    Transform& window =
-        *widgets::panel("Window", *dim->transform(), {Middle, Middle, {}, {520, 440}}, palette::Window)
-             ->transform();
-    widgets::label("Title", window, {Top, Top, {0, -24}, {400, 60}}, "SETTINGS", {40, Color::white()});
-    settings->closeBtn = widgets::button("CloseBtn", window, {TopRight, TopRight, {-12, -12}, {64, 64}},
-                                         palette::Action, "", icons::cross());
+    Transform* window =
+        makeImage("Window", dim->transform(), pinned(Middle, Middle, {}, {520, 440}), palette::Window)
+            ->transform();
+    makeText("Title", window, pinned(Top, Top, {0, -24}, {400, 60}), "SETTINGS", 40);
+    settings->closeBtn =
+        widgets::iconButton("CloseBtn", window, pinned(TopRight, TopRight, {-12, -12}, {64, 64}),
+                            palette::Action, icons::cross());
     settings->bgMusic = musicToggle(window);
-    settings->upLevelBtn = widgets::button("UpLevelBtn", window, {Bottom, Bottom, {-125, 40}, {220, 80}},
-                                           palette::Neutral, "PREV LEVEL");
-    settings->nextLevelBtn = widgets::button("NextLevelBtn", window, {Bottom, Bottom, {125, 40}, {220, 80}},
-                                             palette::Neutral, "NEXT LEVEL");
+    settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, Bottom, {-125, 40}, {220, 80}),
+                                      "PREV LEVEL", palette::Neutral);
+    settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, Bottom, {125, 40}, {220, 80}),
+                                        "NEXT LEVEL", palette::Neutral);
     settings->bg->setActive(false);
 }
 
 void buildResultScreen(Transform& canvas) {
     // Revealed by the ending cut-scenes through its canvas group; until then it is invisible and
     // lets every touch through.
-    engine::Image* dim = widgets::panel("GameOverUI", canvas, widgets::fill(), palette::Dim);
+    engine::Image* dim = makeImage("GameOverUI", &canvas, widgets::stretched(), palette::Dim);
     auto* result = dim->gameObject()->addComponent<GameoverUICtrl>();
     result->cg = dim->gameObject()->addComponent<engine::CanvasGroup>();
     result->cg->setAlpha(0.0f);
     result->cg->setInteractable(false);
     result->cg->setBlocksRaycasts(false);
-    winPanel(*result, *dim->transform());
-    losePanel(*result, *dim->transform());
+    winPanel(*result, dim->transform());
+    losePanel(*result, dim->transform());
 }
 
 } // namespace presentation
