@@ -169,7 +169,5 @@ void GameUICtrl::onRound(roundEnum round) {
         return;
     }
     roundText->setText(round == roundEnum::enemy ? "Enemy turn" : "Your turn");
-    if (publicFun* feedback = publicFun::Instance()) {
-        feedback->FadeEffect(roundText->gameObject());
-    }
+    publicFun::Instance()->FadeEffect(roundText->gameObject());
 }

@@ -54,6 +54,7 @@ TEST_F(CutScenes, TheOpeningPlaysAsTheLevelIsCreatedAndLeavesTheHudAlone) {
 TEST_F(CutScenes, TheWinningMoveSlowsDownThenEndsWithTheHudNeverRestored) {
     startPlayersTurn();
     timeLine->Play({"Slow", "EndGame_WIN"});
+    EXPECT_TRUE(soundPlayed("timefreeze", "0.3"));
     EXPECT_EQ(playingSlowClip(), 0);
     EXPECT_EQ(timeLine->curClipName, "Slow");
     EXPECT_TRUE(mainHudHidden());

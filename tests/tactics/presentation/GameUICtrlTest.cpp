@@ -29,6 +29,20 @@ TEST_F(Hud, TheTurnBannerNamesEachNewTurnAndNothingBeforeTheFirst) {
     EXPECT_EQ(hud->roundText->text(), "Your turn");
 }
 
+TEST_F(Hud, TheTurnBannerFadesOutOverTwoSecondsAndClears) {
+    buildLevel();
+    step();
+    setRound(roundEnum::player);
+    EXPECT_FLOAT_EQ(hud->roundText->color().a, 1.0f);
+    runFor(1.0);
+    EXPECT_GT(hud->roundText->color().a, 0.0f);
+    EXPECT_LT(hud->roundText->color().a, 0.9f);
+    EXPECT_EQ(hud->roundText->text(), "Your turn");
+    runFor(1.1);
+    EXPECT_EQ(hud->roundText->text(), "");
+    EXPECT_FLOAT_EQ(hud->roundText->color().a, 1.0f);
+}
+
 TEST_F(Hud, TheLabelsShowTheLevelItsMissionAndTheSavedCoins) {
     buildLevel();
     step();
@@ -71,6 +85,7 @@ TEST_F(Hud, EndTurnPassesTheTurnOnlyInThePlayersTurn) {
     setRound(roundEnum::enemy);
     const int count = game->roundCount;
     hud->endRoundBtn->onClick.raise();
+    EXPECT_TRUE(soundPlayed("click", "1"));
     EXPECT_EQ(game->curRound.value(), roundEnum::enemy);
     EXPECT_EQ(game->roundCount, count);
 

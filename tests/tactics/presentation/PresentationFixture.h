@@ -6,6 +6,8 @@
 #include "core/LevelCtrl.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFolder.h"
+#include "engine/audio/ToneSynthesis.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SaveStore.h"
@@ -52,6 +54,9 @@ protected:
         runtime().scenes().load("Loading");
         level = LevelCtrl::Instance();
         level->setLevelConf(1);
+        for (const char* name : {"click", "timefreeze"}) {
+            engine::addClipToFolder(runtime().resources(), "AudioCilp", engine::synthesizeTone(name, {}));
+        }
     }
 
     struct Options {
@@ -84,6 +89,10 @@ protected:
     static bool shown(const engine::GameObject* object) { return object->activeInHierarchy(); }
     static bool playing(const engine::PlayableDirector* clip) {
         return clip->state() == engine::PlayState::Playing;
+    }
+
+    bool soundPlayed(const std::string& clip, const std::string& volume) const {
+        return traced(R"("clip":")" + clip + R"(","volume":)" + volume);
     }
 
     bool mainHudShown() const {

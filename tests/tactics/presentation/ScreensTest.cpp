@@ -1,10 +1,20 @@
 #include "tactics/presentation/PresentationFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class ResultScreen : public testing_support::PresentationFixture {};
 class Tip : public testing_support::PresentationFixture {};
-class Settings : public testing_support::PresentationFixture {};
+class Settings : public testing_support::PresentationFixture {
+protected:
+    std::ptrdiff_t musicSaves() const {
+        return std::count_if(traceLines().begin(), traceLines().end(), [](const std::string& line) {
+            return line.find(R"("event":"store_write")") != std::string::npos &&
+                   line.find(R"("key":"BgMusicPlay")") != std::string::npos;
+        });
+    }
+};
 
 } // namespace
 
@@ -133,11 +143,22 @@ TEST_F(Settings, TheLevelButtonsStepOneLevelButNeverBelowTheFirst) {
     EXPECT_EQ(GameData::Instance()->GetSceneLevel(), 1);
 }
 
-TEST_F(Settings, TheMusicToggleStartsAtTheMusicControllersState) {
+TEST_F(Settings, TheMusicToggleStartsAtTheSavedSwitchWithoutSavingIt) {
     for (bool on : {true, false}) {
         buildLevel({.musicOn = on});
         settings->bgMusic->setIsOnWithoutNotify(!on);
+        const auto savedBefore = musicSaves();
         step();
         EXPECT_EQ(settings->bgMusic->isOn(), on);
+        EXPECT_EQ(musicSaves(), savedBefore);
     }
+}
+
+TEST_F(Settings, SwitchingTheMusicSavesTheNewState) {
+    buildLevel({.musicOn = true});
+    step();
+    settings->bgMusic->setIsOn(false);
+    EXPECT_FALSE(engine::SaveStore::getBool("BgMusicPlay", true));
+    settings->bgMusic->setIsOn(true);
+    EXPECT_TRUE(engine::SaveStore::getBool("BgMusicPlay", false));
 }

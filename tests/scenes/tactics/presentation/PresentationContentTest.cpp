@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/time/Clock.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -240,11 +241,14 @@ TEST_F(TacticsScreens, AHitClipSlowsTimeAndClosesInOnTheFighterThenGivesTheViewB
     const PlayableDirector* clip = timeLine->playableSlowClips[1].get();
     runFor(0.2);
     EXPECT_FLOAT_EQ(scaler->value, 0.3f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
     EXPECT_LT(camera->fieldOfView(), 50.0f);
     EXPECT_EQ(sphere->parent.get(), player->transform());
     EXPECT_TRUE(sphere->externalControl);
     playOut(clip);
     EXPECT_FLOAT_EQ(scaler->value, 1.0f);
+    step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 62.0f);
     EXPECT_FALSE(sphere->externalControl);
 }
