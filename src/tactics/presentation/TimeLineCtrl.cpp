@@ -58,6 +58,12 @@ void TimeLineCtrl::Play(std::vector<std::string> list) {
         list.erase(list.begin());
     }
     const std::string name = curClipList.front();
+    startNamed(name);
+    curClipName = name;
+}
+
+// An unknown name starts nothing and leaves the queue waiting.
+void TimeLineCtrl::startNamed(const std::string& name) {
     if (name == "StartGame") {
         startClip(playable_StartGame.get());
     } else if (name == "Slow") {
@@ -83,7 +89,6 @@ void TimeLineCtrl::Play(std::vector<std::string> list) {
             MusicCtrl::instance->PauseBGaudio();
         }
     }
-    curClipName = name;
 }
 
 void TimeLineCtrl::Play1(const std::string& clipName, const Card& card) {

@@ -38,6 +38,7 @@ public:
     void addPlayableReference();
 
 private:
+    void startNamed(const std::string& name);
     void startClip(engine::PlayableDirector* clip);
     engine::Routine playFinish(engine::Ref<engine::PlayableDirector> clip);
     engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
