@@ -32,8 +32,8 @@ constexpr engine::Vector2 Middle{0.5f, 0.5f};
 constexpr float ControlsHeight = 250.0f;
 
 // A label on its own dark backing, so hiding the label hides both.
-engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec& spec, int fontSize) {
-    engine::Image* backing = makeImage(name, parent, spec, palette::Backing);
+engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec& place, int fontSize) {
+    engine::Image* backing = makeImage(name, parent, place, palette::Backing);
     auto* text = backing->gameObject()->addComponent<engine::Text>();
     text->setFontSize(fontSize);
     text->setColor(Color::white());

@@ -24,11 +24,11 @@ WidgetSpec pinned(engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2
 WidgetSpec stretched();
 
 // A picture that lets touches through to what lies below.
-engine::Image* picture(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Image* picture(const std::string& name, engine::Transform* parent, const WidgetSpec& place,
                        std::shared_ptr<engine::Sprite> sprite, engine::Color tint = engine::Color::white());
 
 // A coloured button showing a picture instead of a caption.
-engine::Button* iconButton(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Button* iconButton(const std::string& name, engine::Transform* parent, const WidgetSpec& place,
                            engine::Color color, std::shared_ptr<engine::Sprite> icon);
 
 } // namespace scenes::widgets
