@@ -1,19 +1,173 @@
-// Placeholder definitions: replaced by the real implementation.
 #include "tactics/presentation/GameUICtrl.h"
 
-void GameUICtrl::awake() {}
-void GameUICtrl::start() {}
-void GameUICtrl::showMainUI() {}
-void GameUICtrl::hideMainUI() {}
-void GameUICtrl::showUserInfoUI() {}
-void GameUICtrl::hideUserInfoUI() {}
-void GameUICtrl::showAllHpUI() {}
-void GameUICtrl::hideAllHpUI() {}
-void GameUICtrl::showCardDescribe(engine::Vector3, const std::string&) {}
-void GameUICtrl::hideCardDescribe() {}
-void GameUICtrl::showGridTipUI(engine::Vector3) {}
-void GameUICtrl::hideGridTipUI() {}
-void GameUICtrl::endRoundBtnClick() {}
-void GameUICtrl::uiPointDown() {}
-void GameUICtrl::uiPointUp() {}
-void GameUICtrl::onRound(roundEnum) {}
+#include "camera/PlayerCameraControl.h"
+#include "core/GameData.h"
+#include "core/LevelCtrl.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tactics/board/GameCtrl.h"
+#include "tactics/cards/CardsCtrl.h"
+#include "tactics/fighters/Player.h"
+#include "tactics/presentation/MusicCtrl.h"
+#include "tactics/presentation/SettingUI.h"
+#include "tactics/presentation/publicFun.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+void setShown(engine::GameObject* object, bool shown) {
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+template <class Widget> engine::GameObject* objectOf(const engine::Ref<Widget>& widget) {
+    return widget ? widget->gameObject() : nullptr;
+}
+
+engine::GameObject* settingsOpenButton() {
+    return SettingUI::instance ? objectOf(SettingUI::instance->openBtn) : nullptr;
+}
+
+void setCameraRotate(bool rotate) {
+    if (PlayerCameraControl::instance) {
+        PlayerCameraControl::instance->isRotate = rotate;
+    }
+}
+
+void setHpShown(Player* fighter, bool shown) {
+    if (!fighter) {
+        return;
+    }
+    if (shown) {
+        fighter->showHp();
+    } else {
+        fighter->hideHp();
+    }
+}
+
+void setAllHpShown(bool shown) {
+    GameCtrl* game = GameCtrl::Instance.get();
+    if (!game) {
+        return;
+    }
+    for (const engine::Ref<Player>& enemy : game->curEnemyList) {
+        setHpShown(enemy.get(), shown);
+    }
+    setHpShown(game->mPlayer.get(), shown);
+}
+
+} // namespace
+
+void GameUICtrl::awake() {
+    instance = this;
+}
+
+void GameUICtrl::start() {
+    endRoundBtn->onClick.add(this, &GameUICtrl::endRoundBtnClick);
+    if (GameCtrl::Instance) {
+        roundSubscription_ =
+            GameCtrl::Instance->curRound.subscribe([this](const roundEnum& round) { onRound(round); });
+    }
+    coinSubscription_ = GameData::Instance()->Coin.subscribe([this](const int& coins) {
+        if (coinText) {
+            coinText->setText(std::to_string(coins));
+        }
+    });
+    const LevelCtrl& level = *LevelCtrl::Instance();
+    LevelText->setText("LEVEL" + std::to_string(level.curLevel));
+    missionTitle->setText(level.LevelTitle);
+    missionDescribe->setText(level.LevelDescribe);
+}
+
+void GameUICtrl::showMainUI() {
+    setShown(objectOf(LevelText), true);
+    setShown(levelProgressGo.get(), true);
+    setShown(settingsOpenButton(), true);
+}
+
+void GameUICtrl::hideMainUI() {
+    setShown(objectOf(LevelText), false);
+    setShown(levelProgressGo.get(), false);
+    setShown(settingsOpenButton(), false);
+}
+
+void GameUICtrl::showUserInfoUI() {
+    setShown(userInfoUIRoot.get(), true);
+}
+
+void GameUICtrl::hideUserInfoUI() {
+    setShown(userInfoUIRoot.get(), false);
+}
+
+void GameUICtrl::showAllHpUI() {
+    setAllHpShown(true);
+}
+
+void GameUICtrl::hideAllHpUI() {
+    setAllHpShown(false);
+}
+
+void GameUICtrl::showCardDescribe(engine::Vector3 pos, const std::string& str) {
+    // The bubble keeps clear of the left edge by a margin that grows with the screen's area, in
+    // whole pixels.
+    const int leftLimit = engine::Screen::width() * engine::Screen::height() / 5000;
+    pos.x = std::max(pos.x, static_cast<float>(leftLimit));
+    cardDescribeTran->setPosition(pos);
+    cardDescribeText->setText(str);
+    setShown(cardDescribeTran->gameObject(), true);
+}
+
+void GameUICtrl::hideCardDescribe() {
+    setShown(objectOf(cardDescribeTran), false);
+}
+
+void GameUICtrl::showGridTipUI(engine::Vector3 pos) {
+    if (!gridTipIcon->activeSelf()) {
+        gridTipIcon->setActive(true);
+    }
+    gridTipIcon->transform()->setPosition(pos);
+}
+
+void GameUICtrl::hideGridTipUI() {
+    if (gridTipIcon->activeSelf()) {
+        gridTipIcon->setActive(false);
+    }
+}
+
+void GameUICtrl::endRoundBtnClick() {
+    GameCtrl* game = GameCtrl::Instance.get();
+    if (game && game->curRound.value() == roundEnum::player) {
+        if (CardsCtrl::Instance) {
+            CardsCtrl::Instance->removeAllCurCard();
+        }
+        game->nextRound();
+    }
+    if (MusicCtrl::instance) {
+        MusicCtrl::instance->PlayAudioEffect("click", 1.0f);
+    }
+}
+
+void GameUICtrl::uiPointDown() {
+    engine::Log::debug("uiPointDown");
+    setCameraRotate(false);
+}
+
+void GameUICtrl::uiPointUp() {
+    engine::Log::debug("uiPointUp");
+    setCameraRotate(true);
+}
+
+void GameUICtrl::onRound(roundEnum round) {
+    if (round == roundEnum::none) {
+        return;
+    }
+    roundText->setText(round == roundEnum::enemy ? "Enemy turn" : "Your turn");
+    publicFun::Instance()->FadeEffect(roundText->gameObject());
+}

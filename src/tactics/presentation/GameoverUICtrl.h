@@ -42,4 +42,8 @@ public:
     void hide();
     void restartBtnClick();
     void nextBtnClick();
+
+private:
+    // The level label, the level progress display, the player's controls and the settings button.
+    void setHudShown(bool shown);
 };

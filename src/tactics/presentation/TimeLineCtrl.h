@@ -38,9 +38,12 @@ public:
     void addPlayableReference();
 
 private:
+    void startNamed(const std::string& name);
     void startClip(engine::PlayableDirector* clip);
     engine::Routine playFinish(engine::Ref<engine::PlayableDirector> clip);
     engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
     void hideHud();
     void restoreHud();
+    // Null, with a diagnostic, when the scene has fewer slow clips.
+    engine::PlayableDirector* slowClip(int index) const;
 };

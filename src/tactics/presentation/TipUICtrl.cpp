@@ -1,7 +1,31 @@
-// Placeholder definitions: replaced by the real implementation.
 #include "tactics/presentation/TipUICtrl.h"
 
-void TipUICtrl::awake() {}
-void TipUICtrl::show(const std::string&) {}
-void TipUICtrl::hide() {}
-engine::Routine TipUICtrl::showForAWhile() { co_return; }
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float TipSeconds = 3.0f;
+
+} // namespace
+
+void TipUICtrl::awake() {
+    instance = this;
+}
+
+// A new tip gets its full time, however long the previous one still had.
+void TipUICtrl::show(const std::string& str) {
+    tipText->setText(str);
+    stopRoutine(tipRoutine_);
+    tipRoutine_ = startRoutine(showForAWhile());
+}
+
+void TipUICtrl::hide() {
+    tipText->gameObject()->setActive(false);
+}
+
+engine::Routine TipUICtrl::showForAWhile() {
+    tipText->gameObject()->setActive(true);
+    co_await engine::wait(TipSeconds);
+    hide();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+class GameUICtrl;
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+// The parts buildTacticsHud puts together, each under the canvas.
+namespace scenes::presentation {
+
+namespace palette {
+inline constexpr engine::Color Backing{0.05f, 0.06f, 0.09f, 0.55f};
+inline constexpr engine::Color Window{0.15f, 0.17f, 0.23f, 0.97f};
+inline constexpr engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr engine::Color Gold{1.0f, 0.82f, 0.25f, 1.0f};
+inline constexpr engine::Color Action{0.86f, 0.36f, 0.18f, 1.0f};
+inline constexpr engine::Color Go{0.22f, 0.62f, 0.32f, 1.0f};
+inline constexpr engine::Color Neutral{0.30f, 0.36f, 0.48f, 1.0f};
+} // namespace palette
+
+GameUICtrl& buildHudWidgets(engine::Transform& canvas);
+void buildTipLine(engine::Transform& canvas);
+void buildSettingsPanel(engine::Transform& canvas, GameUICtrl& hud);
+void buildResultScreen(engine::Transform& canvas);
+
+// Touching the widget holds the orbit camera still until the touch ends.
+void stopsCameraWhileTouched(engine::GameObject& widget, GameUICtrl& hud);
+
+} // namespace scenes::presentation
