@@ -18,6 +18,8 @@
 #include "tactics/fighters/AiBehavour.h"
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/EffectCtrl.h"
+#include "scenes/SceneKit.h"
+#include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/MusicCtrl.h"
 #include "tactics/presentation/ScreenFeedback.h"
@@ -59,7 +61,7 @@ protected:
             }
             game = engine::GameObject::create("GameCtrl")->addComponent<GameCtrl>();
             game->setEnabled(false);
-            gameover = engine::GameObject::create("GameoverUI")->addComponent<GameoverUICtrl>();
+            scenes::buildTacticsHud(*scenes::makeCanvas("Canvas")->transform());
             timeline = makeTimeLine();
             camera = engine::GameObject::create("Main Camera");
             camera->setTag("MainCamera");
@@ -69,7 +71,7 @@ protected:
             scenes::buildEffectCtrl();
         });
         // Published here too, so the round controller can report whatever their creation step does.
-        GameoverUICtrl::instance = gameover;
+        gameover = GameoverUICtrl::instance.get();
         TimeLineCtrl::instance = timeline;
     }
 
