@@ -1,11 +1,22 @@
 #include "scenes/tactics/levels/LevelScenes.h"
 
 #include "core/GameStart.h"
+#include "core/LevelCtrl.h"
 #include "core/TestLoadGame.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/SceneKit.h"
+#include "scenes/effects/EffectResources.h"
+#include "scenes/tactics/cards/HandRow.h"
+#include "scenes/tactics/fighters/FighterTemplates.h"
+#include "scenes/tactics/levels/Arena.h"
+#include "scenes/tactics/presentation/Presentation.h"
+#include "tactics/board/GameCtrl.h"
+#include "tactics/presentation/ScreenFeedback.h"
+
+#include <algorithm>
 
 namespace scenes::tactics {
 namespace {
@@ -20,6 +31,37 @@ const Color LauncherButton{0.25f, 0.4f, 0.7f};
 
 engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
     return makeImage("Backdrop", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Backdrop)->gameObject();
+}
+
+// The cards are sized for tall phone screens; a short landscape window gets smaller ones, so
+// the near cells of the board stay in view above the hand.
+float handScale() {
+    float portrait = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    return std::clamp(portrait, 0.55f, 1.0f);
+}
+
+void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
+    LevelCtrl* levels = LevelCtrl::Instance();
+    if (levels->GridsList.size() < 2) {
+        levels->setLevelConf(openedDirectlyAs);
+    }
+    BoardShape shape{levels->GridsList[0], levels->GridsList[1]};
+
+    engine::GameObject* camera = buildCameraRig(shape, fieldOfView);
+    buildArena(shape);
+    buildBoard(shape, levels->barriarGrids);
+
+    engine::GameObject* controller = engine::GameObject::create("GameCtrl");
+    controller->addComponent<GameCtrl>();
+    buildAiCtrl();
+    buildMusicCtrl("bgm");
+    buildEffectCtrl();
+    engine::GameObject::create("FPSCtrl")->addComponent<FPSCtrl>();
+
+    engine::GameObject* canvas = makeCanvas("Canvas");
+    buildHandRow(canvas->transform(), handScale());
+    buildTacticsHud(*canvas->transform());
+    buildTacticsTimeLine(*canvas, *camera);
 }
 
 } // namespace
@@ -52,5 +94,9 @@ void buildLauncherScene() {
                                labels[i], LauncherButton);
     }
 }
+
+void buildLevel1Scene() { buildLevelScene(1, 62.0f); }
+
+void buildLevel2Scene() { buildLevelScene(2, 68.0f); }
 
 } // namespace scenes::tactics

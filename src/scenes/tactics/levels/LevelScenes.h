@@ -5,5 +5,9 @@ namespace scenes::tactics {
 
 void buildLoadingScene();
 void buildLauncherScene();
+// "Level_1" (odd levels, 4 x 4) and "Level_2" (even levels, 6 x 6), laid out from the level the
+// level service prepared; opened directly, they prepare level 1 or 2 themselves.
+void buildLevel1Scene();
+void buildLevel2Scene();
 
 } // namespace scenes::tactics
