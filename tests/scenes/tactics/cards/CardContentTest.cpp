@@ -17,7 +17,19 @@ class CardContent : public testing_support::RuntimeFixture {};
 // The level with the authored hand row in place of the bare one.
 class AuthoredHand : public CardLevelFixture {
 protected:
-    CardsCtrl* buildHand(engine::Transform* canvas) override { return scenes::tactics::buildHandRow(canvas); }
+    CardsCtrl* buildHand(engine::Transform* canvas) override {
+        return scenes::tactics::buildHandRow(canvas, handScale);
+    }
+
+    void dragTheFrontKickOntoTheEnemy() {
+        engine::Vector2 from = faceOf(*widgetOf(4));
+        engine::Vector2 enemy = screenOf(cell(1, 2));
+        touchDown(from);
+        dragTo(from, enemy);
+        touchUp(enemy);
+    }
+
+    float handScale = 1.0f;
 };
 
 // The share of a picture's pixels that are opaque.
@@ -98,13 +110,19 @@ TEST_F(AuthoredHand, DealtCardsSitBelowTheBoardAndPlayByDrag) {
         EXPECT_EQ(widgetOf(card->cardID)->icon->sprite()->name, cardIconName(card->card));
     }
     board->initMin_Y_Screen_Pos();
-    engine::Vector2 from = faceOf(*widgetOf(4));
-    EXPECT_LT(from.y, board->min_Y_Screen_Pos.y);
+    EXPECT_LT(faceOf(*widgetOf(4)).y, board->min_Y_Screen_Pos.y);
 
-    engine::Vector2 enemy = screenOf(cell(1, 2));
-    touchDown(from);
-    dragTo(from, enemy);
-    touchUp(enemy);
+    dragTheFrontKickOntoTheEnemy();
     EXPECT_TRUE(holds(cards->usedCards, 4));
     EXPECT_EQ(cards->usedCardsCountText->text(), "1");
+}
+
+TEST_F(AuthoredHand, AScaledDownHandStillPlaysByDrag) {
+    handScale = 0.6f;
+    startLevel({}, {4});
+    auto* face = dynamic_cast<engine::RectTransform*>(pressable(*widgetOf(4)).transform());
+    EXPECT_NEAR(face->screenRect().height, 0.6f * 260.0f, 0.5f);
+
+    dragTheFrontKickOntoTheEnemy();
+    EXPECT_TRUE(holds(cards->usedCards, 4));
 }
