@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/PlayerCameraControl.h"
 #include "core/LevelCtrl.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -99,7 +100,8 @@ struct CardLevelLayout {
 };
 
 // A small level: a 4 x 4 board seen from the south by a fixed camera, the player's fighter and
-// its enemies, the round controller, and the hand row on a canvas, on a 1280 x 720 screen. Runs
+// its enemies, the round controller, the orbit switch, and the hand row on a canvas, on a
+// 1280 x 720 screen. Runs
 // up to the player's first turn, with four cards dealt and laid out.
 class CardLevelFixture : public RuntimeFixture {
 protected:
@@ -117,6 +119,8 @@ protected:
             level->barriarGrids = {};
             buildCamera();
             buildBoard();
+            // The orbit only as a switch: it steers no camera here.
+            engine::GameObject::create("Orbit")->addComponent<PlayerCameraControl>()->isRotate = true;
             engine::GameObject::create("GameCtrl")->addComponent<GameCtrl>();
             engine::GameObject* canvas = engine::GameObject::createWith<engine::RectTransform>("Canvas");
             canvas->addComponent<engine::Canvas>();

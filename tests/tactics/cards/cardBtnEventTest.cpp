@@ -82,9 +82,12 @@ TEST_F(CardDrag, PressingShowsTheReachAndGrowsTheCardAndATapPlaysNothing) {
     EXPECT_EQ(kick.bgImg->sprite(), kick.selectBgSprite);
     EXPECT_EQ(kick.transform()->siblingIndex(), 3) << "drawn above the other cards";
     EXPECT_FALSE(cards->layoutGroup->enabled());
+    EXPECT_FALSE(PlayerCameraControl::instance->isRotate);
 
     touchUp(onCard);
+    EXPECT_FALSE(PlayerCameraControl::instance->isRotate) << "the orbit comes back 0.2 s after the release";
     step(FifthOfASecond);
+    EXPECT_TRUE(PlayerCameraControl::instance->isRotate);
     EXPECT_NEAR(face.localScale().x, 1.0f, Near);
     EXPECT_TRUE(highlightsHidden());
     EXPECT_EQ(kick.bgImg->sprite(), kick.unSelectBgSprite);
