@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "tactics/board/GridsCtrl.h"
 
 #include <cstdint>
 
@@ -43,5 +44,9 @@ public:
     void onPointerExit(const engine::PointerEventData& d) override { OnPointerExit(d); }
 
 private:
-    void pickTarget();
+    void measureTipDistance();
+    // The last highlighted cell, in area order, within `tipDistance` of the finger; null if none.
+    Grid* findTarget() const;
+    // Highlights the cells the card would act on around `target` and returns them.
+    GridList dragResult(Grid* target) const;
 };

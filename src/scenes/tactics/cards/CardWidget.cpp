@@ -1,0 +1,67 @@
+#include "scenes/tactics/cards/CardWidget.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "scenes/tactics/cards/CardPictures.h"
+#include "tactics/cards/CardGo.h"
+#include "tactics/cards/cardBtnEvent.h"
+
+namespace scenes::tactics {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+const Color Ink{0.22f, 0.15f, 0.11f};
+const Color Strike{0.62f, 0.12f, 0.1f};
+const WidgetSpec Stretch{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
+
+engine::Image* decoration(const char* name, engine::Transform* parent, const WidgetSpec& spec) {
+    engine::Image* image = makeImage(name, parent, spec, Color::white());
+    image->setRaycastTarget(false);
+    return image;
+}
+
+// The face: background, cost, name, icon and damage.
+void buildFace(CardGo& card, engine::Image& face, const CardPictures& pictures) {
+    engine::Transform* at = face.transform();
+    card.bgImg = &face;
+    card.ApImg = decoration("CostBg", at, {{0, 1}, {0, 1}, {0, 1}, {6, -6}, {58, 58}});
+    card.AP = makeText("Cost", card.ApImg->transform(), Stretch, "0", 32, Color::black());
+    card.cardName = makeText("Name", at, {{0, 1}, {1, 1}, {0.5f, 1}, {30, -14}, {-76, 40}}, "", 22, Ink);
+    card.icon = decoration("Icon", at, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {110, 110}});
+    card.icon->setPreserveAspect(true);
+    makeText("DamageCaption", at, {{0, 0}, {0, 0}, {0, 0}, {14, 16}, {56, 36}}, "DMG", 16, Strike);
+    card.attack =
+        makeText("Damage", at, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {80, 44}}, "0", 30, Strike);
+    card.selectBgSprite = pictures.selectedBackground;
+    card.unSelectBgSprite = pictures.background;
+    card.selectApSprite = pictures.selectedCost;
+    card.unSelectApSprite = pictures.cost;
+    face.setSprite(pictures.background);
+    card.ApImg->setSprite(pictures.cost);
+}
+
+} // namespace
+
+engine::Prefab cardWidgetTemplate(const CardPictures& pictures) {
+    return engine::Prefab("Card", [pictures] {
+        GameObject* root = GameObject::createWith<engine::RectTransform>("Card");
+        static_cast<engine::RectTransform*>(root->transform())->setSizeDelta(CardWidgetSize);
+        auto* card = root->addComponent<CardGo>();
+        card->bgGroup = root->addComponent<engine::CanvasGroup>();
+        engine::Image* face = makeImage("Face", root->transform(), Stretch, Color::white());
+        auto* press = face->gameObject()->addComponent<cardBtnEvent>();
+        press->cardGo = card;
+        card->btn = face->gameObject()->addComponent<engine::Button>();
+        buildFace(*card, *face, pictures);
+        return root;
+    });
+}
+
+} // namespace scenes::tactics
