@@ -3,6 +3,7 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/RoutineTask.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -59,9 +60,14 @@ inline WaitSeconds wait(float seconds) { return {seconds, false}; }
 // Real time: unaffected by the time scale.
 inline WaitSeconds waitRealtime(float seconds) { return {seconds, true}; }
 inline WaitFrame nextFrame() { return {}; }
-// Checked once per frame in the routine step, from the next frame on.
+// Checked once per frame in the routine step, from the next frame on. The condition may capture
+// only values without destructors (pointers, `this`, numbers): GCC 12 destroys a lambda that is
+// a temporary of a co_await expression twice, so a captured shared_ptr or string would be freed
+// twice. Keep what the condition needs alive elsewhere (a member, a local of the routine).
 template <class Condition>
 WaitUntil<Condition> waitUntil(Condition condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "waitUntil conditions may capture only trivially destructible values");
     return {std::move(condition)};
 }
 
