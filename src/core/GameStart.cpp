@@ -41,7 +41,8 @@ engine::Routine GameStart::loadingRoutine() {
         co_return;
     }
     operation->setAllowSceneActivation(false);
-    co_await engine::waitUntil([pending = operation] { return pending->isDone(); });
+    // `operation` keeps the load alive for as long as this routine runs.
+    co_await engine::waitUntil([pending = operation.get()] { return pending->isDone(); });
 }
 
 void GameStart::update() {
