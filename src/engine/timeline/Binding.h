@@ -28,4 +28,16 @@ template <class T> T* bindingAs(Object* bound) {
     return nullptr;
 }
 
+// Whether the bound object is on its way out (its scene is being unloaded, say): a track then has
+// nothing to drive and nothing to complain about.
+inline bool bindingIsGoing(Object* bound) {
+    if (auto* object = dynamic_cast<GameObject*>(bound)) {
+        return object->isDestroying();
+    }
+    if (auto* component = dynamic_cast<Component*>(bound)) {
+        return component->isDestroying();
+    }
+    return false;
+}
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/timeline/FloatTrack.h"
 
 #include "engine/platform/Log.h"
+#include "engine/timeline/Binding.h"
 #include "engine/timeline/PlayableDirector.h"
 
 namespace engine {
@@ -21,7 +22,10 @@ public:
 
 private:
     void write(PlayableDirector& director, Object* binding, float value) {
-        if (binding && !track_.setter_(*binding, value) && !reported_) {
+        if (!binding || bindingIsGoing(binding)) {
+            return;
+        }
+        if (!track_.setter_(*binding, value) && !reported_) {
             reported_ = true;
             Diagnostics::warning("the float track \"" + track_.streamName() + "\" of \"" + director.name() +
                                  "\" finds nothing to drive on its binding");
