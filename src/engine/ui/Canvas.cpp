@@ -31,9 +31,14 @@ void Canvas::onDisable() {
     UiSystem::current().removeCanvas(*this);
 }
 
+void Canvas::setRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    fitScreen();
+}
+
 void Canvas::fitScreen() {
     RectTransform* rect = rectTransform();
-    if (!rect) {
+    if (!rect || isWorldSpace()) {
         return;
     }
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};

@@ -13,8 +13,9 @@ void Gui::label(const Rect& guiRect, std::string text, const GuiStyle& style) {
     float bottom = top - guiRect.height;
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
-    item.corners = {Vector2{guiRect.xMin(), bottom}, Vector2{guiRect.xMin(), top},
-                    Vector2{guiRect.xMax(), top}, Vector2{guiRect.xMax(), bottom}};
+    item.corners = {Vector3{guiRect.xMin(), bottom, 0.0f}, Vector3{guiRect.xMin(), top, 0.0f},
+                    Vector3{guiRect.xMax(), top, 0.0f}, Vector3{guiRect.xMax(), bottom, 0.0f}};
+    item.size = guiRect.size();
     item.color = style.textColor;
     item.fontSize = style.fontSize;
     item.alignment = style.alignment;

@@ -44,10 +44,8 @@ void Image::appendDrawItems(const RectTransform& rect, const Rect& localRect, fl
     }
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Image;
-    auto corners = rect.worldCornersOf(drawn);
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        item.corners[i] = corners[i].xy();
-    }
+    item.corners = rect.worldCornersOf(drawn);
+    item.size = drawn.size();
     item.color = color().withAlpha(color().a * groupAlpha);
     item.sprite = sprite_.get();
     item.source = sourceRect();

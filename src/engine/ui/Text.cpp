@@ -35,10 +35,8 @@ void Text::appendDrawItems(const RectTransform& rect, const Rect& localRect, flo
     }
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
-    auto corners = rect.worldCornersOf(localRect);
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        item.corners[i] = corners[i].xy();
-    }
+    item.corners = rect.worldCornersOf(localRect);
+    item.size = localRect.size();
     item.color = color().withAlpha(color().a * groupAlpha);
     item.runs = runs_;
     item.fontSize = fontSize_;

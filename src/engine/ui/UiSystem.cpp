@@ -166,7 +166,7 @@ bool UiSystem::blocksRaycasts(const GameObject& object) const {
 
 void UiSystem::updateLayout() {
     std::vector<Canvas*> canvases;
-    sortCanvases(canvases);
+    sortCanvases(canvases, false);
     for (Canvas* canvas : canvases) {
         canvas->fitScreen();
     }
@@ -185,10 +185,11 @@ void UiSystem::updateLayout() {
     }
 }
 
-void UiSystem::sortCanvases(std::vector<Canvas*>& out) const {
+void UiSystem::sortCanvases(std::vector<Canvas*>& out, bool worldSpace) const {
     out.clear();
     for (const Ref<Canvas>& canvas : canvases_) {
-        if (canvas && canvas->isActiveAndEnabled() && canvas->rectTransform()) {
+        if (canvas && canvas->isActiveAndEnabled() && canvas->rectTransform() &&
+            canvas->isWorldSpace() == worldSpace) {
             out.push_back(canvas.get());
         }
     }
@@ -220,13 +221,27 @@ void UiSystem::buildDrawList(std::vector<UiDrawItem>& out) {
     updateLayout();
     out.clear();
     std::vector<Canvas*> canvases;
-    sortCanvases(canvases);
+    sortCanvases(canvases, false);
     for (Canvas* canvas : canvases) {
         drawNode(*canvas->transform(), Vector2::zero(), 1.0f, out);
     }
     for (const ImmediateLabel& label : immediate_) {
         out.push_back(label.item);
         out.back().runs = label.runs;
+    }
+}
+
+void UiSystem::buildWorldDrawList(std::vector<WorldCanvasItems>& out) {
+    updateLayout();
+    std::vector<Canvas*> canvases;
+    sortCanvases(canvases, true);
+    out.resize(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const RectTransform& rect = *canvases[i]->rectTransform();
+        std::array<Vector3, 4> corners = rect.worldCorners();
+        out[i].center = (corners[0] + corners[2]) * 0.5f;
+        out[i].items.clear();
+        drawNode(rect, Vector2::zero(), 1.0f, out[i].items);
     }
 }
 
@@ -257,7 +272,7 @@ Graphic* UiSystem::hitNode(const Transform& node, Vector2 parentSize, Vector2 po
 }
 
 Graphic* UiSystem::raycast(Vector2 screenPoint) const {
-    sortCanvases(hitCanvases_);
+    sortCanvases(hitCanvases_, false);
     for (auto canvas = hitCanvases_.rbegin(); canvas != hitCanvases_.rend(); ++canvas) {
         if (Graphic* hit = hitNode(*(*canvas)->transform(), Vector2::zero(), screenPoint)) {
             return hit;

@@ -39,12 +39,17 @@ public:
     const std::vector<CanvasGroup*>& groupsOn(const GameObject& object) const;
 
     void updateLayout();
-    // The topmost raycast target under a screen point (last drawn wins), or null. Inactive
-    // objects and subtrees of canvas groups that let raycasts through are passed over.
+    // The topmost raycast target of the overlay canvases under a screen point (last drawn wins),
+    // or null. Inactive objects and subtrees of canvas groups that let raycasts through are passed
+    // over; world-space canvases are never hit.
     Graphic* raycast(Vector2 screenPoint) const;
-    // Everything to draw, in drawing order: canvases by sorting order (then in the order they
-    // were enabled), each in hierarchy order; the immediate labels of this frame last.
+    // Everything to draw over the scene, in drawing order: overlay canvases by sorting order (then
+    // in the order they were enabled), each in hierarchy order; the immediate labels of this frame
+    // last.
     void buildDrawList(std::vector<UiDrawItem>& out);
+    // The widgets of every world-space canvas, one entry per canvas in the same order as above.
+    // Entries are reused from call to call, so a caller keeping the list keeps its buffers.
+    void buildWorldDrawList(std::vector<WorldCanvasItems>& out);
 
     // Immediate labels: collected during a frame, drawn on top, dropped when the next frame begins.
     void addImmediateLabel(std::vector<TextRun> runs, UiDrawItem item);
@@ -57,7 +62,7 @@ private:
 
     template <class T> using ByObject = std::unordered_map<const GameObject*, std::vector<T*>>;
 
-    void sortCanvases(std::vector<Canvas*>& out) const;
+    void sortCanvases(std::vector<Canvas*>& out, bool worldSpace) const;
     const std::vector<Graphic*>& graphicsOn(const GameObject& object) const;
     float groupAlpha(const GameObject& object) const;
     bool blocksRaycasts(const GameObject& object) const;
