@@ -1,0 +1,43 @@
+#include "backend/sdl/GeometryBatch.h"
+
+namespace backend::sdl {
+
+void GeometryBatch::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices) {
+    if (texture) {
+        blend = SDL_BLENDMODE_BLEND;
+    }
+    if (!vertices_.empty() && (texture != texture_ || blend != blend_)) {
+        flush();
+    }
+    texture_ = texture;
+    blend_ = blend;
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]) {
+    const SDL_Vertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    add(texture, blend, triangles);
+}
+
+void GeometryBatch::flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    submit(texture_, blend_, vertices_);
+    vertices_.clear();
+}
+
+void GeometryBatch::submit(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices) {
+    if (vertices.data() != vertices_.data()) {
+        flush();
+    }
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (observer_) {
+        observer_(texture, blend, vertices);
+    }
+}
+
+} // namespace backend::sdl

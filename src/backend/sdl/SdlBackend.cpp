@@ -1,0 +1,174 @@
+#include "backend/sdl/SdlBackend.h"
+
+#include "backend/sdl/MixerOutput.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/time/Clock.h"
+
+namespace backend {
+namespace {
+
+// While held, the backend looks for the focus coming back this often.
+constexpr int HeldWaitMs = 100;
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::open(engine::Runtime& runtime, SdlSettings settings,
+                                             std::string* why) {
+    auto video = sdl::VideoSubsystem::start(why);
+    if (!video) {
+        return nullptr;
+    }
+    auto window = sdl::Window::open(settings.window, why);
+    if (!window) {
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(
+        new SdlBackend(std::move(settings), std::move(video), std::move(window)));
+    backend->followWindowSize(runtime);
+    if (std::unique_ptr<sdl::MixerOutput> mixer = sdl::MixerOutput::open()) {
+        backend->mixer_ = mixer.get();
+        engine::AudioSystem::current().setOutput(std::move(mixer));
+    }
+    return backend;
+}
+
+SdlBackend::SdlBackend(SdlSettings settings, std::unique_ptr<sdl::VideoSubsystem> video,
+                       std::unique_ptr<sdl::Window> window)
+    : settings_(std::move(settings)), video_(std::move(video)), window_(std::move(window)),
+      painter_(std::make_unique<sdl::FramePainter>(window_->renderer())), screenshot_(settings_.screenshot) {}
+
+SdlBackend::~SdlBackend() {
+    if (mixer() && engine::Runtime::exists()) {
+        engine::AudioSystem::current().setOutput(nullptr);
+    }
+}
+
+sdl::MixerOutput* SdlBackend::mixer() const {
+    // The game may have put another output in its place.
+    bool stillOurs =
+        mixer_ && engine::Runtime::exists() && &engine::AudioSystem::current().output() == mixer_;
+    return stillOurs ? mixer_ : nullptr;
+}
+
+sdl::ScreenMapping SdlBackend::mapping() const {
+    return {window_->pointWidth(), window_->pointHeight(), window_->pixelWidth(), window_->pixelHeight()};
+}
+
+void SdlBackend::followWindowSize(engine::Runtime& runtime) {
+    runtime.application().screenWidth = window_->pixelWidth();
+    runtime.application().screenHeight = window_->pixelHeight();
+}
+
+bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!handle(event, runtime)) {
+            return false;
+        }
+    }
+    while (held_) {
+        if (SDL_WaitEventTimeout(&event, HeldWaitMs) && !handle(event, runtime)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SdlBackend::handle(const SDL_Event& event, engine::Runtime& runtime) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        return handleWindow(event.window, runtime);
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            window_->toggleFullscreen();
+        }
+        break;
+    default:
+        break;
+    }
+    input_.handle(event, mapping(), runtime.input());
+    return true;
+}
+
+bool SdlBackend::handleWindow(const SDL_WindowEvent& event, engine::Runtime& runtime) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        followWindowSize(runtime);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        input_.cancelAll(runtime.input());
+        if (settings_.pauseWhenUnfocused) {
+            hold(runtime);
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        release();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // Nothing runs while held, so the last frame is drawn again for the uncovered window.
+        if (held_) {
+            painter_->paint(runtime);
+            SDL_RenderPresent(window_->renderer());
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void SdlBackend::hold(engine::Runtime&) {
+    held_ = true;
+    if (sdl::MixerOutput* output = mixer()) {
+        output->holdAll();
+    }
+}
+
+void SdlBackend::release() {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    pacer_.restart();
+    if (sdl::MixerOutput* output = mixer()) {
+        output->releaseAll();
+    }
+}
+
+double SdlBackend::nextFrameDelta(engine::Runtime& runtime) {
+    return pacer_.nextFrame(runtime.application().targetFrameRate);
+}
+
+void SdlBackend::draw(engine::Runtime& runtime) {
+    painter_->paint(runtime);
+}
+
+void SdlBackend::frameDone(engine::Runtime& runtime) {
+    if (screenshot_.due(runtime.clock().frameCount())) {
+        screenshot_.take(window_->renderer());
+    }
+    SDL_RenderPresent(window_->renderer());
+}
+
+void OffscreenBackend::draw(engine::Runtime& runtime) {
+    if (!screenshot_.due(runtime.clock().frameCount())) {
+        return;
+    }
+    std::string why;
+    auto target = sdl::SoftwareTarget::make(runtime.application().screenWidth,
+                                            runtime.application().screenHeight, &why);
+    if (!target) {
+        screenshot_.fail(why);
+        return;
+    }
+    sdl::FramePainter painter(target->renderer());
+    painter.paint(runtime);
+    screenshot_.take(target->renderer());
+}
+
+} // namespace backend

@@ -1,0 +1,134 @@
+#include "backend/sdl/Video.h"
+
+#include "backend/sdl/LeakScope.h"
+
+#include <cstdlib>
+
+namespace backend::sdl {
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+void fail(std::string* why, const std::string& what) {
+    if (why) {
+        *why = what + ": " + SDL_GetError();
+    }
+}
+
+// The GL driver sets up its drawing state on the first draw: let that happen here, among the
+// driver's other allocations, with an invisible triangle.
+void primeDriver(SDL_Renderer* renderer) {
+    const SDL_Vertex nothing[3] = {
+        {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {0, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 0}}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
+}
+
+} // namespace
+
+bool displayAvailable() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
+    // The software renderer draws into the window's own surface: routing that through OpenGL
+    // would load a GL driver for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ForeignAllocations driver;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail(why, "cannot start SDL's video");
+        return nullptr;
+    }
+    return std::unique_ptr<VideoSubsystem>(new VideoSubsystem());
+}
+
+VideoSubsystem::~VideoSubsystem() {
+    ForeignAllocations driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* why) {
+    ForeignAllocations driver;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    WindowHandle window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
+    if (!window) {
+        fail(why, "cannot open a window");
+        return nullptr;
+    }
+    RendererHandle renderer;
+    bool accelerated = false;
+    if (settings.preferAccelerated) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+        accelerated = renderer != nullptr;
+    }
+    if (accelerated) {
+        primeDriver(renderer.get());
+    }
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        fail(why, "cannot draw into the window");
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(std::move(window), std::move(renderer), accelerated));
+}
+
+Window::Window(WindowHandle window, RendererHandle renderer, bool accelerated)
+    : window_(std::move(window)), renderer_(std::move(renderer)), accelerated_(accelerated) {}
+
+Window::~Window() {
+    ForeignAllocations driver;
+    renderer_.reset();
+    window_.reset();
+}
+
+int Window::pixelWidth() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, nullptr);
+    return width;
+}
+
+int Window::pixelHeight() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), nullptr, &height);
+    return height;
+}
+
+int Window::pointWidth() const {
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return width;
+}
+
+int Window::pointHeight() const {
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), nullptr, &height);
+    return height;
+}
+
+void Window::toggleFullscreen() {
+    bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::unique_ptr<SoftwareTarget> SoftwareTarget::make(int width, int height, std::string* why) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        fail(why, "cannot make a picture to draw into");
+        return nullptr;
+    }
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) {
+        fail(why, "cannot draw into a picture");
+        return nullptr;
+    }
+    return std::unique_ptr<SoftwareTarget>(new SoftwareTarget(std::move(surface), std::move(renderer)));
+}
+
+} // namespace backend::sdl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backend/sdl/SdlHandles.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace backend::sdl {
+
+// Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
+bool displayAvailable();
+
+// SDL's video subsystem, started for as long as this lives.
+class VideoSubsystem {
+public:
+    // Nothing, with the reason, when SDL cannot start a video driver.
+    static std::unique_ptr<VideoSubsystem> start(std::string* why);
+    ~VideoSubsystem();
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+
+private:
+    VideoSubsystem() = default;
+};
+
+struct WindowSettings {
+    std::string title = "brawl";
+    int width = 1280;
+    int height = 720;
+    bool hidden = false;
+    // The accelerated renderer where SDL offers one (OpenGL, also on a software GL), else SDL's
+    // software renderer; false asks for the software renderer outright.
+    bool preferAccelerated = true;
+};
+
+// A resizable window and the renderer that draws into it. Needs a started VideoSubsystem.
+class Window {
+public:
+    static std::unique_ptr<Window> open(const WindowSettings& settings, std::string* why);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    bool accelerated() const { return accelerated_; }
+    // Drawing pixels, and the window's own size in points (mouse positions come in points).
+    int pixelWidth() const;
+    int pixelHeight() const;
+    int pointWidth() const;
+    int pointHeight() const;
+    void toggleFullscreen();
+
+private:
+    Window(WindowHandle window, RendererHandle renderer, bool accelerated);
+
+    WindowHandle window_;
+    RendererHandle renderer_;
+    bool accelerated_;
+};
+
+// A software renderer drawing into a picture in memory: no display, no video driver.
+class SoftwareTarget {
+public:
+    static std::unique_ptr<SoftwareTarget> make(int width, int height, std::string* why);
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    SoftwareTarget(SurfaceHandle surface, RendererHandle renderer)
+        : surface_(std::move(surface)), renderer_(std::move(renderer)) {}
+
+    SurfaceHandle surface_;
+    RendererHandle renderer_; // draws into surface_, so it goes first
+};
+
+} // namespace backend::sdl

@@ -1,0 +1,145 @@
+#include "engine/platform/Backend.h"
+
+#include "PaintFixture.h"
+#include "backend/sdl/MixerOutput.h"
+#include "backend/sdl/SdlBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+using namespace engine;
+using testing_support::screenPixel;
+
+namespace {
+
+// Red on frame 3 only, blue on every other.
+class ColourOfTheFrame final : public Component {
+public:
+    void update() override {
+        auto* renderer = gameObject()->getComponent<MeshRenderer>();
+        renderer->material().setColor("_Color", Time::frameCount() == 3 ? Color::red() : Color::blue());
+    }
+};
+
+class Backends : public testing_support::PaintFixture {
+protected:
+    Backends() {
+        camera();
+        shape(PrimitiveType::Quad, {0, 0, 2}, Color::blue(), {4, 4, 1})
+            ->gameObject()
+            ->addComponent<ColourOfTheFrame>();
+        // One folder per test: ctest runs them side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("brawl-screenshots-" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+
+    static std::shared_ptr<Texture> readPng(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto image = decodeImage(bytes, file.string(), &error);
+        EXPECT_TRUE(image) << error;
+        return image;
+    }
+
+    static void pushWindowEvent(SDL_Window* window, Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&event);
+    }
+
+    std::filesystem::path dir;
+};
+
+bool reddish(Color c) {
+    return c.r > 0.4f && c.g < 0.1f && c.b < 0.1f;
+}
+
+} // namespace
+
+TEST_F(Backends, AHeadlessScreenshotShowsTheAskedFrameDrawnOffscreen) {
+    backend::OffscreenBackend offscreen(1.0 / 60.0, {dir / "shot.png", 3});
+    EXPECT_EQ(runFrameLoop(runtime(), offscreen, 5), 5);
+    ASSERT_TRUE(offscreen.screenshot().taken()) << offscreen.screenshot().problem().value_or("");
+    auto image = readPng(dir / "shot.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 1280);
+    EXPECT_EQ(image->height(), 720);
+    EXPECT_TRUE(reddish(image->pixel(640, 360)));
+}
+
+TEST_F(Backends, AScreenshotThatCannotBeWrittenLeavesNothingBehindAndSaysWhy) {
+    backend::OffscreenBackend unwritable(1.0 / 60.0, {dir / "missing" / "shot.png", 1});
+    runFrameLoop(runtime(), unwritable, 1);
+    EXPECT_FALSE(unwritable.screenshot().taken());
+    EXPECT_NE(unwritable.screenshot().problem().value_or("").find("shot.png"), std::string::npos);
+
+    backend::OffscreenBackend tooLate(1.0 / 60.0, {dir / "late.png", 10});
+    runFrameLoop(runtime(), tooLate, 2);
+    EXPECT_NE(tooLate.screenshot().problem().value_or("").find("frame 10"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(Backends, TheWindowFollowsTheScreenPlaysSoundAndTakesScreenshots) {
+    std::string why;
+    backend::SdlSettings settings{.window = {.hidden = true}, .screenshot = {{dir / "window.png", 3}}};
+    auto window = backend::SdlBackend::open(runtime(), settings, &why);
+    ASSERT_TRUE(window) << why;
+    EXPECT_TRUE(dynamic_cast<backend::sdl::MixerOutput*>(&AudioSystem::current().output()));
+
+    runFrameLoop(runtime(), *window, 4);
+    ASSERT_TRUE(window->screenshot().taken()) << window->screenshot().problem().value_or("");
+    auto image = readPng(dir / "window.png");
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(reddish(image->pixel(640, 360)));
+
+    SDL_SetWindowSize(window->window(), 640, 360);
+    pushWindowEvent(window->window(), SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 360);
+
+    window.reset();
+    EXPECT_FALSE(dynamic_cast<backend::sdl::MixerOutput*>(&AudioSystem::current().output()));
+}
+
+TEST_F(Backends, NoGameTimePassesWhileTheWindowHasLostFocus) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    runFrameLoop(runtime(), *window, 2);
+
+    pushWindowEvent(window->window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    std::atomic<bool> focusBack = false;
+    std::thread comesBack([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        focusBack = true;
+        pushWindowEvent(window->window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    });
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_TRUE(focusBack) << "the game went on before the focus came back";
+    comesBack.join();
+    EXPECT_FALSE(window->held());
+    // The next frame covers one frame's time, not the time away.
+    EXPECT_LT(window->nextFrameDelta(runtime()), 0.1);
+}
+
+TEST_F(Backends, ClosingTheWindowEndsTheRun) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(runFrameLoop(runtime(), *window, 100), 0);
+}
