@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -40,16 +40,38 @@ std::string checkWritableDirectory(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string checkWritableFile(const std::filesystem::path& file) {
+// `what` names the file in the message ("the trace file").
+std::string checkWritableFile(const std::filesystem::path& file, const std::string& what) {
     std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (std::filesystem::is_directory(file)) {
-        return "the trace file " + file.string() + " is a directory";
+        return what + " " + file.string() + " is a directory";
     }
     if (!std::filesystem::is_directory(parent) || ::access(parent.c_str(), W_OK | X_OK) != 0 ||
         (std::filesystem::exists(file) && ::access(file.c_str(), W_OK) != 0)) {
-        return "cannot write the trace file " + file.string();
+        return "cannot write " + what + " " + file.string();
     }
     return {};
+}
+
+bool isPng(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
+}
+
+std::string checkScreenshot(const Options& options, bool atFrameGiven) {
+    if (!options.screenshot) {
+        return atFrameGiven ? "--at-frame needs --screenshot FILE" : "";
+    }
+    if (!isPng(*options.screenshot)) {
+        return "the screenshot " + options.screenshot->string() + " must be a .png file";
+    }
+    if (options.frames && *options.frames < options.atFrame) {
+        return "the run stops after frame " + std::to_string(*options.frames) +
+               ", before the screenshot at frame " + std::to_string(options.atFrame);
+    }
+    return checkWritableFile(*options.screenshot, "the screenshot");
 }
 
 CLI::Validator wholeNumberAtLeastOne() {
@@ -57,8 +79,9 @@ CLI::Validator wholeNumberAtLeastOne() {
         [](std::string& text) -> std::string {
             long long value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return error == std::errc{} && end == text.data() + text.size() && value >= 1 ? ""
-                                                                                          : "must be a whole number of at least 1";
+            return error == std::errc{} && end == text.data() + text.size() && value >= 1
+                       ? ""
+                       : "must be a whole number of at least 1";
         },
         "N >= 1");
 }
@@ -75,8 +98,8 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::current_path() / "brawl-data";
 }
 
-ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
-                             const std::string& defaultScene) {
+ParseResult parseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& sceneNames, const std::string& defaultScene) {
     CLI::App cli{"brawl: a collection of small brawling games"};
     cli.name("brawl");
     Options options;
@@ -87,6 +110,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     std::string trace;
     std::string inputScript;
     std::optional<std::string> analyticsUrl;
+    std::string screenshot;
+    std::optional<std::int64_t> atFrame;
     cli.add_option("--scene", options.scene, "Scene to start in (" + joined(sceneNames) + ")");
     cli.add_flag("--headless", options.headless, "Run without a window, on a fixed-step clock");
     cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
@@ -97,6 +122,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     cli.add_option("--input-script", inputScript, "Drive the input from timed touches and keys in FILE");
     cli.add_option("--analytics-url", analyticsUrl,
                    "Base URL of the analytics server (also BRAWL_ANALYTICS_URL; none: nothing is sent)");
+    cli.add_option("--screenshot", screenshot,
+                   "Write a PNG of one frame to FILE (drawn offscreen when headless)");
+    cli.add_option("--at-frame", atFrame, "The frame of the screenshot (default 1)")
+        ->check(wholeNumberAtLeastOne());
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -123,10 +152,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     options.analyticsUrl = analyticsUrl;
     options.dataDir = dataDir.empty() ? defaultDataDirectory() : std::filesystem::path(dataDir);
     if (!trace.empty()) {
-        if (std::string problem = checkWritableFile(trace); !problem.empty()) {
+        if (std::string problem = checkWritableFile(trace, "the trace file"); !problem.empty()) {
             return fail(problem);
         }
         options.trace = trace;
+    }
+    if (!screenshot.empty()) {
+        options.screenshot = screenshot;
+    }
+    options.atFrame = atFrame.value_or(1);
+    if (std::string problem = checkScreenshot(options, atFrame.has_value()); !problem.empty()) {
+        return fail(problem);
     }
     if (std::string problem = checkWritableDirectory(options.dataDir); !problem.empty()) {
         if (!dataDir.empty()) {

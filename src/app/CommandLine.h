@@ -20,6 +20,10 @@ struct Options {
     std::optional<std::filesystem::path> trace;
     std::optional<engine::InputScript> inputScript;
     std::optional<std::string> analyticsUrl;
+    // A PNG of frame `atFrame` (from 1), written to this file; the run then ends unless --frames
+    // asks for more.
+    std::optional<std::filesystem::path> screenshot;
+    std::int64_t atFrame = 1;
 };
 
 // What parsing decided: run with the options, or stop with this exit code (after --help, or
@@ -29,8 +33,8 @@ struct ParseResult {
     int exitCode = 0;
 };
 
-ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
-                             const std::string& defaultScene);
+ParseResult parseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& sceneNames, const std::string& defaultScene);
 
 // The data directory when --data-dir is not given: under the user's XDG data directory. When that
 // one cannot be written the game still plays, keeping its saves in memory for the run; a

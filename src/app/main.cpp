@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/Video.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -23,6 +25,46 @@ std::vector<std::string> knownScenes() {
     return catalog.names();
 }
 
+// The backend a run plays on, and its screenshot when one was asked for.
+struct ChosenBackend {
+    std::unique_ptr<engine::Backend> backend;
+    const backend::sdl::Screenshotter* screenshot = nullptr;
+    bool windowed = false;
+};
+
+// A window when there is a desktop to open it on (and --headless is not given); otherwise the
+// fixed-step headless backend, which only starts SDL to draw a requested screenshot.
+ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtime) {
+    std::optional<backend::sdl::ScreenshotRequest> screenshot;
+    if (options.screenshot) {
+        screenshot = backend::sdl::ScreenshotRequest{*options.screenshot, options.atFrame};
+    }
+    if (!options.headless && backend::sdl::displayAvailable()) {
+        std::string why;
+        if (auto window = backend::SdlBackend::open(runtime, {.screenshot = screenshot}, &why)) {
+            const backend::sdl::Screenshotter* shot = &window->screenshot();
+            return {std::move(window), shot, true};
+        }
+        std::cerr << "brawl: " << why << "; running headless\n";
+    }
+    if (screenshot) {
+        auto offscreen = std::make_unique<backend::OffscreenBackend>(options.dt, *screenshot);
+        const backend::sdl::Screenshotter* shot = &offscreen->screenshot();
+        return {std::move(offscreen), shot, false};
+    }
+    return {std::make_unique<backend::HeadlessBackend>(options.dt), nullptr, false};
+}
+
+std::optional<std::int64_t> framesToRun(const app::Options& options, bool windowed) {
+    if (options.frames) {
+        return options.frames;
+    }
+    if (options.screenshot) {
+        return options.atFrame;
+    }
+    return windowed ? std::nullopt : std::optional{HeadlessDemoFrames};
+}
+
 int run(app::Options options) {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed ? *options.seed : std::random_device{}();
@@ -39,14 +81,19 @@ int run(app::Options options) {
     engine::AnalyticsSettings::configure(options.analyticsUrl);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
+    ChosenBackend chosen = chooseBackend(options, runtime);
     runtime.scenes().load(options.scene);
     if (options.inputScript) {
         engine::startInputScript(runtime, std::move(*options.inputScript));
     }
 
-    backend::HeadlessBackend headless(options.dt);
-    std::optional<std::int64_t> frames = options.frames ? options.frames : std::optional{HeadlessDemoFrames};
-    engine::runFrameLoop(runtime, headless, frames);
+    engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
+    if (chosen.screenshot) {
+        if (std::optional<std::string> problem = chosen.screenshot->problem()) {
+            std::cerr << "brawl: " << *problem << '\n';
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -54,7 +101,8 @@ int run(app::Options options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    app::ParseResult parsed = app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
+    app::ParseResult parsed =
+        app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
     if (!parsed.options) {
         return parsed.exitCode;
     }

@@ -1,11 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using app::parseCommandLine;
 
@@ -23,8 +22,8 @@ std::filesystem::path freshDirectory(const std::string& name) {
 
 TEST(CommandLine, GoodOptionsAreParsedAndTheDataDirectoryIsMade) {
     std::filesystem::path dir = freshDirectory("good");
-    auto result = parseCommandLine({"--scene", "Demo", "--headless", "--frames", "10", "--seed", "3", "--dt", "0.02",
-                                    "--data-dir", dir.string()},
+    auto result = parseCommandLine({"--scene", "Demo", "--headless", "--frames", "10", "--seed", "3", "--dt",
+                                    "0.02", "--data-dir", dir.string()},
                                    Scenes, "Loading");
     ASSERT_TRUE(result.options);
     EXPECT_EQ(result.options->scene, "Demo");
@@ -39,6 +38,7 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
     std::filesystem::path dir = freshDirectory("bad");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "plainfile") << "x";
+    std::filesystem::create_directories(dir / "folder.png");
     std::ofstream(dir / "bad-script") << "0.5 down 10 10\n# fine so far\n0.6 jump 1 2\n";
     const std::vector<std::vector<std::string>> cases{
         {"--scene", "Nowhere"},
@@ -51,6 +51,12 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         {"--trace", (dir / "missing" / "trace.jsonl").string()},
         {"--input-script", (dir / "bad-script").string()},
         {"--input-script", (dir / "no-such-script").string()},
+        {"--at-frame", "3"},
+        {"--screenshot", (dir / "shot.jpg").string()},
+        {"--screenshot", (dir / "missing" / "shot.png").string()},
+        {"--screenshot", (dir / "folder.png").string()},
+        {"--screenshot", (dir / "shot.png").string(), "--at-frame", "0"},
+        {"--screenshot", (dir / "shot.png").string(), "--at-frame", "10", "--frames", "5"},
     };
     for (const auto& arguments : cases) {
         auto result = parseCommandLine(arguments, Scenes, "Loading");
@@ -58,6 +64,21 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         EXPECT_EQ(result.exitCode, 2) << arguments.front();
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing")); // nothing half-written
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}
+
+TEST(CommandLine, AScreenshotIsOfFrameOneUnlessAnotherFrameIsAsked) {
+    std::filesystem::path dir = freshDirectory("screenshot");
+    std::filesystem::create_directories(dir);
+    auto first = parseCommandLine({"--screenshot", (dir / "a.png").string()}, Scenes, "Loading");
+    ASSERT_TRUE(first.options);
+    EXPECT_EQ(first.options->screenshot, dir / "a.png");
+    EXPECT_EQ(first.options->atFrame, 1);
+    auto later = parseCommandLine(
+        {"--headless", "--screenshot", (dir / "b.PNG").string(), "--at-frame", "120"}, Scenes, "Loading");
+    ASSERT_TRUE(later.options);
+    EXPECT_EQ(later.options->atFrame, 120);
+    EXPECT_FALSE(parseCommandLine({}, Scenes, "Loading").options->screenshot);
 }
 
 TEST(CommandLine, AScriptErrorNamesItsLine) {
