@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "assets/SoundClips.h"
 #include "engine/scene/SceneCatalog.h"
 #include "scenes/camera/CameraDemoScene.h"
 #include "scenes/demo/DemoScene.h"
@@ -22,6 +23,7 @@ void addScenes(engine::SceneCatalog& catalog) {
 }
 
 void addResources(engine::ResourceStore& resources) {
+    assets::addSoundClips(resources);
     addDemoResources(resources);
     addEffectResources(resources);
     tactics::addFighterResources(resources);
