@@ -40,8 +40,10 @@ ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtim
         screenshot = backend::sdl::ScreenshotRequest{*options.screenshot, options.atFrame};
     }
     if (!options.headless && backend::sdl::displayAvailable()) {
+        backend::SdlSettings settings;
+        settings.screenshot = screenshot;
         std::string why;
-        if (auto window = backend::SdlBackend::open(runtime, {.screenshot = screenshot}, &why)) {
+        if (auto window = backend::SdlBackend::open(runtime, std::move(settings), &why)) {
             const backend::sdl::Screenshotter* shot = &window->screenshot();
             return {std::move(window), shot, true};
         }
