@@ -54,8 +54,8 @@ VideoSubsystem::~VideoSubsystem() {
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* why) {
     ForeignAllocations driver;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    WindowHandle window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
+    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         settings.width, settings.height, flags));
     if (!window) {
         fail(why, "cannot open a window");
         return nullptr;

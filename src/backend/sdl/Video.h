@@ -25,7 +25,7 @@ private:
 };
 
 struct WindowSettings {
-    std::string title = "brawl";
+    const char* title = "brawl";
     int width = 1280;
     int height = 720;
     bool hidden = false;
