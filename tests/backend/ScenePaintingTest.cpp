@@ -1,5 +1,7 @@
 #include "PaintFixture.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
@@ -87,4 +89,27 @@ TEST_F(ScenePainting, SeeThroughQuadsBlendFromBackToFrontWhateverTheirOrder) {
     EXPECT_GT(redOnly.r, sky.r + 40);
     EXPECT_GT(blueOnly.b, sky.b + 40);
     EXPECT_TRUE(near(both, expected, 3)) << both << " expected " << expected;
+}
+
+TEST_F(ScenePainting, ParticlesAndDebugLinesAreDrawnWhereTheyAre) {
+    Camera* eye = camera();
+    GameObject* spray = GameObject::create("Spray");
+    spray->transform()->setPosition({-1, 0, 5});
+    ParticleSettings settings;
+    settings.burst = 20;
+    settings.speed = 0.0f; // they stay where they are born
+    settings.size = 0.5f;
+    settings.color = Color::yellow();
+    spray->addComponent<ParticleSystem>(settings)->play();
+    Debug::drawLine({1, -1, 5}, {1, 1, 5}, Color::red(), 1.0f);
+    backend::sdl::Picture picture = frame();
+
+    Vector3 dots = eye->worldToScreenPoint({-1, 0, 5});
+    Rgb dot = screenPixel(picture, dots.x, dots.y);
+    EXPECT_TRUE(dot.r > 200 && dot.g > 180 && dot.b < 80) << dot;
+    Vector3 line = eye->worldToScreenPoint({1, 0, 5});
+    EXPECT_TRUE(reddish(screenPixel(picture, line.x, line.y)) ||
+                reddish(screenPixel(picture, line.x - 1, line.y)))
+        << screenPixel(picture, line.x, line.y);
+    EXPECT_TRUE(near(screenPixel(picture, (dots.x + line.x) / 2, 360), background()));
 }

@@ -145,6 +145,11 @@ double SdlBackend::nextFrameDelta(engine::Runtime& runtime) {
 }
 
 void SdlBackend::draw(engine::Runtime& runtime) {
+    bool cursorVisible = runtime.application().cursorVisible;
+    if (cursorVisible != cursorShown_) {
+        SDL_ShowCursor(cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = cursorVisible;
+    }
     painter_->paint(runtime);
 }
 

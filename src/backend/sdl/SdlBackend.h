@@ -26,7 +26,8 @@ struct SdlSettings {
 
 // Plays in a window: the frames are paced at the game's target rate (60 when it sets none),
 // drawn with SDL's renderer and heard through SDL2_mixer, with the mouse, touches and keys as
-// input. F11 toggles fullscreen, and engine::Screen follows the window's size.
+// input. F11 toggles fullscreen, engine::Screen follows the window's size, and the mouse cursor
+// shows as the game's Screen::setCursorVisible says.
 class SdlBackend final : public engine::Backend {
 public:
     // Opens the window and the sound for `runtime`; null, with the reason, when no window opens.
@@ -67,6 +68,7 @@ private:
     sdl::FramePacer pacer_;
     sdl::Screenshotter screenshot_;
     bool held_ = false;
+    bool cursorShown_ = true;
 };
 
 // Runs headless on a fixed step like HeadlessBackend and draws only the frame of the requested

@@ -38,6 +38,11 @@ std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     // The software renderer draws into the window's own surface: routing that through OpenGL
     // would load a GL driver for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // With no desktop and no driver named, SDL would try Wayland, warn about XDG_RUNTIME_DIR and
+    // fall back to the offscreen driver anyway.
+    if (!displayAvailable() && !isSet("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     ForeignAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail(why, "cannot start SDL's video");
