@@ -1,5 +1,6 @@
 #include "backend/sdl/TextCache.h"
 
+#include "backend/sdl/GlyphFallback.h"
 #include "backend/sdl/TextLayout.h"
 #include "backend/sdl/TextureCache.h"
 
@@ -124,7 +125,11 @@ void TextCache::render(CachedText& entry, const engine::UiDrawItem& item, int pi
     if (!font) {
         return;
     }
-    TextBlock block = layOutText(item.runs, item.color.withAlpha(1.0f), wrapPixels,
+    std::vector<engine::TextRun> runs(item.runs.begin(), item.runs.end());
+    for (engine::TextRun& run : runs) {
+        run.text = withFallbackGlyphs(run.text, font);
+    }
+    TextBlock block = layOutText(runs, item.color.withAlpha(1.0f), wrapPixels,
                                  engine::anchorFraction(item.alignment).x, metricsOf(font, item.lineSpacing));
     if (block.width <= 0 || block.height <= 0) {
         return;
