@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -79,9 +80,8 @@ CLI::Validator wholeNumberAtLeastOne() {
         [](std::string& text) -> std::string {
             long long value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return error == std::errc{} && end == text.data() + text.size() && value >= 1
-                       ? ""
-                       : "must be a whole number of at least 1";
+            return error == std::errc{} && end == text.data() + text.size() && value >= 1 ? ""
+                                                                                          : "must be a whole number of at least 1";
         },
         "N >= 1");
 }
@@ -98,8 +98,8 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::current_path() / "brawl-data";
 }
 
-ParseResult parseCommandLine(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& sceneNames, const std::string& defaultScene) {
+ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
+                             const std::string& defaultScene) {
     CLI::App cli{"brawl: a collection of small brawling games"};
     cli.name("brawl");
     Options options;

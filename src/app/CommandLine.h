@@ -33,8 +33,8 @@ struct ParseResult {
     int exitCode = 0;
 };
 
-ParseResult parseCommandLine(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& sceneNames, const std::string& defaultScene);
+ParseResult parseCommandLine(const std::vector<std::string>& arguments, const std::vector<std::string>& sceneNames,
+                             const std::string& defaultScene);
 
 // The data directory when --data-dir is not given: under the user's XDG data directory. When that
 // one cannot be written the game still plays, keeping its saves in memory for the run; a

@@ -83,6 +83,7 @@ int run(app::Options options) {
     engine::AnalyticsSettings::configure(options.analyticsUrl);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
+    // The window sets the screen's size, which the scene's canvases take when they are made.
     ChosenBackend chosen = chooseBackend(options, runtime);
     runtime.scenes().load(options.scene);
     if (options.inputScript) {
@@ -103,8 +104,7 @@ int run(app::Options options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    app::ParseResult parsed =
-        app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
+    app::ParseResult parsed = app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
     if (!parsed.options) {
         return parsed.exitCode;
     }

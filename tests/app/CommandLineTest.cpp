@@ -1,10 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 
 using app::parseCommandLine;
 
@@ -22,8 +23,8 @@ std::filesystem::path freshDirectory(const std::string& name) {
 
 TEST(CommandLine, GoodOptionsAreParsedAndTheDataDirectoryIsMade) {
     std::filesystem::path dir = freshDirectory("good");
-    auto result = parseCommandLine({"--scene", "Demo", "--headless", "--frames", "10", "--seed", "3", "--dt",
-                                    "0.02", "--data-dir", dir.string()},
+    auto result = parseCommandLine({"--scene", "Demo", "--headless", "--frames", "10", "--seed", "3", "--dt", "0.02",
+                                    "--data-dir", dir.string()},
                                    Scenes, "Loading");
     ASSERT_TRUE(result.options);
     EXPECT_EQ(result.options->scene, "Demo");
@@ -74,8 +75,8 @@ TEST(CommandLine, AScreenshotIsOfFrameOneUnlessAnotherFrameIsAsked) {
     ASSERT_TRUE(first.options);
     EXPECT_EQ(first.options->screenshot, dir / "a.png");
     EXPECT_EQ(first.options->atFrame, 1);
-    auto later = parseCommandLine(
-        {"--headless", "--screenshot", (dir / "b.PNG").string(), "--at-frame", "120"}, Scenes, "Loading");
+    auto later = parseCommandLine({"--headless", "--screenshot", (dir / "b.PNG").string(), "--at-frame", "120"},
+                                  Scenes, "Loading");
     ASSERT_TRUE(later.options);
     EXPECT_EQ(later.options->atFrame, 120);
     EXPECT_FALSE(parseCommandLine({}, Scenes, "Loading").options->screenshot);
