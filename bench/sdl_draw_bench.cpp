@@ -3,8 +3,10 @@
 // painter, with SDL's software renderer and with its accelerated one (OpenGL, here on Mesa's
 // llvmpipe), both on the offscreen video driver. Each is measured against plain SDL drawing the
 // same picture: the triangle runs and label textures the painter handed to SDL, recorded once
-// and replayed with SDL_RenderGeometry. Times are per frame, including presenting it and reading
-// one pixel back (which waits for a GL renderer to finish).
+// and replayed with SDL_RenderGeometry. The board stands still, as it mostly does in play, so the
+// painter may reuse what it drew; the orbiting runs move the camera every frame, so it redraws
+// everything, the worst case. Times are per frame, including presenting it and reading one pixel
+// back (which waits for a GL renderer to finish).
 #include "backend/sdl/FramePainter.h"
 #include "backend/sdl/Video.h"
 #include "engine/Runtime.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -197,13 +200,25 @@ struct Stage {
     }
 };
 
-void drawOurs(benchmark::State& state, bool accelerated) {
+// A camera orbiting the board a little every frame, so nothing drawn can be kept from the last.
+void orbit(std::int64_t frame) {
+    float angle = static_cast<float>(frame % 720) * 0.5f * Mathf::Deg2Rad;
+    Transform* eye = Camera::main()->transform();
+    eye->setPosition({7.5f * std::sin(angle), 7.0f, -7.5f * std::cos(angle)});
+    eye->lookAt({0, 0, -0.5f});
+}
+
+void drawOurs(benchmark::State& state, bool accelerated, bool orbiting) {
     Stage stage(accelerated);
     if (!stage.window) {
         state.SkipWithError("the renderer is not available");
         return;
     }
+    std::int64_t frame = 0;
     for (auto _ : state) {
+        if (orbiting) {
+            orbit(++frame);
+        }
         stage.painter->paint(*stage.runtime);
         stage.finishFrame();
     }
@@ -246,13 +261,19 @@ void drawPlain(benchmark::State& state, bool accelerated) {
 }
 
 void Draw_Ours_Software(benchmark::State& state) {
-    drawOurs(state, false);
+    drawOurs(state, false, false);
+}
+void Draw_OursOrbiting_Software(benchmark::State& state) {
+    drawOurs(state, false, true);
 }
 void Draw_PlainSdl_Software(benchmark::State& state) {
     drawPlain(state, false);
 }
 void Draw_Ours_Accelerated(benchmark::State& state) {
-    drawOurs(state, true);
+    drawOurs(state, true, false);
+}
+void Draw_OursOrbiting_Accelerated(benchmark::State& state) {
+    drawOurs(state, true, true);
 }
 void Draw_PlainSdl_Accelerated(benchmark::State& state) {
     drawPlain(state, true);
@@ -274,54 +295,65 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-12s %10s %10s %7s  goals: ratio <= 1.5, accelerated <= 8 ms\n", "renderer",
+        std::printf("\n%-24s %10s %10s %7s  goals: ratio <= 1.5, accelerated <= 8 ms\n", "renderer",
                     "ours ms", "plain ms", "ratio");
         for (const char* renderer : {"Software", "Accelerated"}) {
-            auto ours = milliseconds_.find(std::string("Draw_Ours_") + renderer);
-            auto plain = milliseconds_.find(std::string("Draw_PlainSdl_") + renderer);
-            if (ours == milliseconds_.end() || plain == milliseconds_.end()) {
-                continue;
-            }
-            double ratio = ours->second / plain->second;
-            bool withinTime = std::string(renderer) != "Accelerated" || ours->second <= 8.0;
-            std::printf("%-12s %10.2f %10.2f %7.2f  %s\n", renderer, ours->second, plain->second, ratio,
-                        ratio <= 1.5 && withinTime ? "ok" : "OVER GOAL");
+            report(renderer, "Ours");
+            report(renderer, "OursOrbiting");
         }
     }
 
 private:
+    void report(const std::string& renderer, const std::string& ours) const {
+        auto drawn = milliseconds_.find("Draw_" + ours + "_" + renderer);
+        auto plain = milliseconds_.find("Draw_PlainSdl_" + renderer);
+        if (drawn == milliseconds_.end() || plain == milliseconds_.end()) {
+            return;
+        }
+        double ratio = drawn->second / plain->second;
+        bool withinTime = renderer != "Accelerated" || drawn->second <= 8.0;
+        std::string label = renderer + (ours == "Ours" ? "" : ", orbiting");
+        std::printf("%-24s %10.2f %10.2f %7.2f  %s\n", label.c_str(), drawn->second, plain->second, ratio,
+                    ratio <= 1.5 && withinTime ? "ok" : "OVER GOAL");
+    }
+
     std::map<std::string, double> milliseconds_;
 };
-
-} // namespace
 
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-// Real time: the accelerated renderer works on threads of its own. Run with
-// --benchmark_repetitions=5 on a busy machine.
-BENCHMARK(Draw_Ours_Software)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(Draw_PlainSdl_Software)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(Draw_Ours_Accelerated)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(Draw_PlainSdl_Accelerated)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
+void registerBenchmarks() {
+    struct Entry {
+        const char* name;
+        void (*function)(benchmark::State&);
+    };
+    const Entry entries[] = {
+        {"Draw_Ours_Software", Draw_Ours_Software},
+        {"Draw_OursOrbiting_Software", Draw_OursOrbiting_Software},
+        {"Draw_PlainSdl_Software", Draw_PlainSdl_Software},
+        {"Draw_Ours_Accelerated", Draw_Ours_Accelerated},
+        {"Draw_OursOrbiting_Accelerated", Draw_OursOrbiting_Accelerated},
+        {"Draw_PlainSdl_Accelerated", Draw_PlainSdl_Accelerated},
+    };
+    // Real time: the accelerated renderer works on threads of its own. Run with
+    // --benchmark_repetitions=5 on a busy machine.
+    for (const Entry& entry : entries) {
+        benchmark::RegisterBenchmark(entry.name, entry.function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ComputeStatistics("min", fastest);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // No display needed: the offscreen driver gives both renderers.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
     DrawReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -113,3 +113,32 @@ TEST_F(ScenePainting, ParticlesAndDebugLinesAreDrawnWhereTheyAre) {
         << screenPixel(picture, line.x, line.y);
     EXPECT_TRUE(near(screenPixel(picture, (dots.x + line.x) / 2, 360), background()));
 }
+
+TEST_F(ScenePainting, WhatStandsStillIsKeptButEveryChangeShows) {
+    Camera* eye = camera();
+    MeshRenderer* quad = shape(PrimitiveType::Quad, {0, 0, 5}, Color::red());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(reddish(screenPixel(frame(), 640, 360)));
+    }
+    quad->material().setColor("_Color", Color::blue());
+    Rgb blue = screenPixel(frame(), 640, 360);
+    EXPECT_TRUE(blue.b > 120 && blue.r < 30) << blue;
+
+    frame();
+    quad->transform()->setPosition({1, 0, 5});
+    backend::sdl::Picture moved = frame();
+    EXPECT_TRUE(near(screenPixel(moved, 640, 360), background()));
+    Vector3 now = eye->worldToScreenPoint({1, 0, 5});
+    EXPECT_FALSE(near(screenPixel(moved, now.x, now.y), background()));
+
+    frame();
+    eye->transform()->setPosition({1, 0, 0}); // the camera follows: the quad is ahead again
+    EXPECT_FALSE(near(screenPixel(frame(), 640, 360), background()));
+    frame();
+    EXPECT_TRUE(near(screenPixel(frame(), 640 + 66, 360), background()));
+    // A cube's front face, half a unit nearer, reaches a little further out than the quad did.
+    quad->setMesh(Mesh::primitive(PrimitiveType::Cube));
+    EXPECT_FALSE(near(screenPixel(frame(), 640 + 66, 360), background()));
+    quad->gameObject()->setActive(false);
+    EXPECT_TRUE(near(screenPixel(frame(), 640, 360), background()));
+}

@@ -52,14 +52,9 @@ void ScenePainter::paint(engine::Runtime& runtime, const engine::Camera& camera,
     if (viewport.w == 0 || viewport.h == 0) {
         return;
     }
-    view_ = CameraView::of(camera, screenHeight);
-    near_ = camera.nearClipPlane();
-    SceneLight light = findSceneLight();
-    light_ = {view_.worldToCamera.multiplyVector(light.towardsLight).normalized(), light.color};
-    skyward_ = view_.worldToCamera.multiplyVector(engine::Vector3::up());
-    shapes_.clear();
-    depths_.clear();
-    vertices_.clear();
+    ++frame_;
+    beginView(camera, screenHeight);
+    frameShapes_.clear();
     for (const engine::MeshRenderer* renderer : engine::MeshRenderer::allRenderers()) {
         addRenderer(*renderer);
     }
@@ -70,28 +65,58 @@ void ScenePainter::paint(engine::Runtime& runtime, const engine::Camera& camera,
     drawSorted();
     drawDebugLines();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    forgetUnusedRenderers();
     faceNormals_.endFrame();
 }
 
-SDL_Vertex ScenePainter::toSdl(const ClipVertex& vertex) const {
-    const engine::Color& c = vertex.color;
-    return {view_.toSdl(vertex.position), toSdlColor(c.r, c.g, c.b, c.a), {vertex.uv.x, vertex.uv.y}};
+void ScenePainter::beginView(const engine::Camera& camera, int screenHeight) {
+    view_ = CameraView::of(camera, screenHeight);
+    near_ = camera.nearClipPlane();
+    SceneLight light = findSceneLight();
+    light_ = {view_.worldToCamera.multiplyVector(light.towardsLight).normalized(), light.color};
+    skyward_ = view_.worldToCamera.multiplyVector(engine::Vector3::up());
+    ViewKey key{view_.worldToCamera, view_.projection,   view_.pixelRect,
+                view_.screenHeight,  light.towardsLight, light.color};
+    if (viewGeneration_ == 0 || !(key == viewKey_)) {
+        viewKey_ = key;
+        ++viewGeneration_;
+    }
 }
 
-void ScenePainter::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float depth,
-                               SDL_Texture* texture, SDL_BlendMode blend) {
+void ScenePainter::forgetUnusedRenderers() {
+    std::erase_if(renderers_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
+}
+
+void ScenePainter::ShapeList::clear() {
+    shapes.clear();
+    depths.clear();
+    vertices.clear();
+}
+
+void ScenePainter::ShapeList::append(const ShapeList& other) {
+    auto offset = static_cast<std::uint32_t>(vertices.size());
+    for (Shape shape : other.shapes) {
+        shape.firstVertex += offset;
+        shapes.push_back(shape);
+    }
+    depths.insert(depths.end(), other.depths.begin(), other.depths.end());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+}
+
+void ScenePainter::addTriangle(ShapeList& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                               float depth, SDL_Texture* texture, SDL_BlendMode blend) {
     if (!std::isfinite(depth)) {
         return;
     }
-    shapes_.push_back({static_cast<std::uint32_t>(vertices_.size()), 3, texture, blend});
-    depths_.push_back(depth);
-    vertices_.push_back(a);
-    vertices_.push_back(b);
-    vertices_.push_back(c);
+    out.shapes.push_back({static_cast<std::uint32_t>(out.vertices.size()), 3, texture, blend});
+    out.depths.push_back(depth);
+    out.vertices.push_back(a);
+    out.vertices.push_back(b);
+    out.vertices.push_back(c);
 }
 
-void ScenePainter::addShape(ClipPolygon& polygon, std::optional<float> fixedDepth, SDL_Texture* texture,
-                            SDL_BlendMode blend) {
+void ScenePainter::addShape(ShapeList& out, ClipPolygon& polygon, std::optional<float> fixedDepth,
+                            SDL_Texture* texture, SDL_BlendMode blend) const {
     if (!clipToView(polygon)) {
         return;
     }
@@ -107,23 +132,24 @@ void ScenePainter::addShape(ClipPolygon& polygon, std::optional<float> fixedDept
     if (!std::isfinite(depth)) {
         return;
     }
-    auto first = static_cast<std::uint32_t>(vertices_.size());
+    auto first = static_cast<std::uint32_t>(out.vertices.size());
     SDL_Vertex hub = toSdl(polygon.vertices[0]);
     SDL_Vertex previous = toSdl(polygon.vertices[1]);
     for (std::size_t i = 2; i < polygon.count; ++i) {
         SDL_Vertex next = toSdl(polygon.vertices[i]);
-        vertices_.push_back(hub);
-        vertices_.push_back(previous);
-        vertices_.push_back(next);
+        out.vertices.push_back(hub);
+        out.vertices.push_back(previous);
+        out.vertices.push_back(next);
         previous = next;
     }
-    shapes_.push_back({first, static_cast<std::uint32_t>(vertices_.size()) - first, texture, blend});
-    depths_.push_back(depth);
+    out.shapes.push_back({first, static_cast<std::uint32_t>(out.vertices.size()) - first, texture, blend});
+    out.depths.push_back(depth);
 }
 
 void ScenePainter::drawSorted() {
-    const std::vector<std::uint32_t>& order = order_.sort(depths_);
-    sorted_.resize(vertices_.size());
+    const std::vector<std::uint32_t>& order = order_.sort(frameShapes_.depths);
+    const std::vector<SDL_Vertex>& vertices = frameShapes_.vertices;
+    sorted_.resize(vertices.size());
     std::size_t filled = 0;
     std::size_t runStart = 0;
     const Shape* run = nullptr;
@@ -135,14 +161,14 @@ void ScenePainter::drawSorted() {
         runStart = filled;
     };
     for (std::uint32_t index : order) {
-        const Shape& shape = shapes_[index];
+        const Shape& shape = frameShapes_.shapes[index];
         if (run && (shape.texture != run->texture || shape.blend != run->blend)) {
             submit();
         }
         run = &shape;
         // Most shapes are one triangle: a plain loop beats a call to memmove for three vertices.
         for (std::uint32_t k = 0; k < shape.vertexCount; ++k) {
-            sorted_[filled + k] = vertices_[shape.firstVertex + k];
+            sorted_[filled + k] = vertices[shape.firstVertex + k];
         }
         filled += shape.vertexCount;
     }

@@ -88,13 +88,44 @@ void ScenePainter::addRenderer(const engine::MeshRenderer& renderer) {
     if (!mesh || albedo.a <= 0.0f) {
         return;
     }
+    bool textured = mesh->uv().size() == mesh->vertices().size();
+    // Looked up every frame: the image may have changed, and with it the renderer's copy.
+    SDL_Texture* texture = textured ? textureOf(material, textures_) : nullptr;
+    const engine::Matrix4x4& model = renderer.transform()->localToWorldMatrix();
+    CachedRenderer& cached = renderers_[renderer.id()];
+    cached.usedInFrame = frame_;
+    bool unchanged = cached.view == viewGeneration_ && cached.mesh.lock() == mesh &&
+                     cached.meshRevision == mesh->revision() && cached.model.m == model.m &&
+                     cached.albedo == albedo && cached.texture == texture;
+    if (!unchanged) {
+        // Moving: drawn straight into the frame, and kept only once it has stood still a frame.
+        cached.mesh = mesh;
+        cached.meshRevision = mesh->revision();
+        cached.model = model;
+        cached.albedo = albedo;
+        cached.texture = texture;
+        cached.view = viewGeneration_;
+        cached.kept = false;
+        drawMesh(renderer, model, texture, frameShapes_);
+        return;
+    }
+    if (!cached.kept) {
+        cached.shapes.clear();
+        drawMesh(renderer, model, texture, cached.shapes);
+        cached.kept = true;
+    }
+    frameShapes_.append(cached.shapes);
+}
+
+void ScenePainter::drawMesh(const engine::MeshRenderer& renderer, const engine::Matrix4x4& model,
+                            SDL_Texture* texture, ShapeList& out) {
+    const auto& mesh = renderer.mesh();
+    engine::Color albedo = renderer.material().mainColor();
     pass_.mesh = mesh.get();
     pass_.albedo = albedo;
     pass_.smooth = mesh->normals().size() == mesh->vertices().size();
-    pass_.textured = mesh->uv().size() == mesh->vertices().size();
-    SDL_Texture* texture = pass_.textured ? textureOf(material, textures_) : nullptr;
+    pass_.textured = texture != nullptr;
     SDL_BlendMode blend = albedo.a < 1.0f || texture ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    engine::Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     beginMesh(*mesh, view_.worldToCamera * model);
     // The camera in the mesh's own space, where the corners' order tells the front from the back
     // even under a mirroring scale; in the camera's space such a scale turns the order around.
@@ -125,7 +156,7 @@ void ScenePainter::addRenderer(const engine::MeshRenderer& renderer) {
             engine::Vector3::cross(meshView_[b] - pa, meshView_[c] - pa) * outwardsSign;
         float depth = sortDepth(pa, meshView_[b], meshView_[c], outwards, skyward_);
         if (codes == 0 && pass_.smooth) {
-            addTriangle(meshScreen_[a], meshScreen_[b], meshScreen_[c], depth, texture, blend);
+            addTriangle(out, meshScreen_[a], meshScreen_[b], meshScreen_[c], depth, texture, blend);
             continue;
         }
         ClipPolygon polygon;
@@ -138,7 +169,7 @@ void ScenePainter::addRenderer(const engine::MeshRenderer& renderer) {
             polygon.vertices[0].color = polygon.vertices[1].color = polygon.vertices[2].color = flat;
         }
         // Sorted by the part that is left: a floor running under the camera sorts by what shows.
-        addShape(polygon, codes != 0 ? std::nullopt : std::optional{depth}, texture, blend);
+        addShape(out, polygon, codes != 0 ? std::nullopt : std::optional{depth}, texture, blend);
     }
 }
 
@@ -153,10 +184,7 @@ void ScenePainter::beginMesh(const engine::Mesh& mesh, const engine::Matrix4x4& 
     meshFinished_.assign(count, 0);
 }
 
-void ScenePainter::finishVertex(std::size_t i) {
-    if (meshFinished_[i] != 0) {
-        return;
-    }
+void ScenePainter::finishNewVertex(std::size_t i) {
     meshFinished_[i] = 1;
     const engine::Mesh& mesh = *pass_.mesh;
     meshView_[i] = movedPoint(pass_.modelView, mesh.vertices()[i]);
@@ -203,7 +231,7 @@ void ScenePainter::addParticleSystem(const engine::ParticleSystem& system) {
             polygon.vertices[i] = {view_.toClip(corners[i]), particle.color, uv[i]};
         }
         float depth = view_.worldToCamera.multiplyPoint3x4(particle.position).z;
-        addShape(polygon, depth, dot_.get(), SDL_BLENDMODE_BLEND);
+        addShape(frameShapes_, polygon, depth, dot_.get(), SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -222,7 +250,7 @@ void ScenePainter::addWorldCanvases() {
             for (std::size_t i = 0; i < 4; ++i) {
                 polygon.vertices[i] = {view_.toClip(quad.corners[i]), quad.color, quad.uv[i]};
             }
-            addShape(polygon, depth, quad.texture, SDL_BLENDMODE_BLEND);
+            addShape(frameShapes_, polygon, depth, quad.texture, SDL_BLENDMODE_BLEND);
         }
     }
 }
