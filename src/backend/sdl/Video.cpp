@@ -3,6 +3,7 @@
 #include "backend/sdl/LeakScope.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace backend::sdl {
 namespace {
@@ -38,14 +39,23 @@ std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     // The software renderer draws into the window's own surface: routing that through OpenGL
     // would load a GL driver for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // With no desktop and no driver named, SDL would try Wayland, warn about XDG_RUNTIME_DIR and
-    // fall back to the offscreen driver anyway.
-    if (!displayAvailable() && !isSet("SDL_VIDEODRIVER")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Left to itself SDL tries every driver in turn: one that cannot reach its display makes it
+    // warn about XDG_RUNTIME_DIR and fall back to drawing offscreen, where nobody sees the game.
+    bool driverNamed = isSet("SDL_VIDEODRIVER");
+    if (!driverNamed && !isSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "x11" : "offscreen");
     }
     ForeignAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail(why, "cannot start SDL's video");
+        return nullptr;
+    }
+    std::string chosen = SDL_GetCurrentVideoDriver();
+    if (displayAvailable() && !driverNamed && (chosen == "offscreen" || chosen == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (why) {
+            *why = "cannot reach the display";
+        }
         return nullptr;
     }
     return std::unique_ptr<VideoSubsystem>(new VideoSubsystem());
