@@ -114,6 +114,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     std::optional<std::int64_t> atFrame;
     cli.add_option("--scene", options.scene, "Scene to start in (" + joined(sceneNames) + ")");
     cli.add_flag("--headless", options.headless, "Run without a window, on a fixed-step clock");
+    cli.add_flag("--autoplay", options.autoplay, "Let the computer play (the default of a headless run)");
     cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
     cli.add_option("--seed", seed, "Seed of the random generator (a fresh one when omitted)");
     cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(CLI::Range(1e-6, 1.0));

@@ -13,6 +13,9 @@ namespace app {
 struct Options {
     std::string scene;
     bool headless = false;
+    // The computer plays the tactics game through the input path (a headless run does so anyway,
+    // unless an input script drives it or a screenshot is asked for).
+    bool autoplay = false;
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
     double dt = 1.0 / 60.0;

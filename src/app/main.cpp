@@ -16,8 +16,8 @@
 
 namespace {
 
-// A headless run without --frames stops after this many frames: a demo, not a hang.
-constexpr std::int64_t HeadlessDemoFrames = 1800;
+// A headless run without --frames stops after this many frames (90 s of play): a demo, not a hang.
+constexpr std::int64_t HeadlessDemoFrames = 90 * 60;
 
 std::vector<std::string> knownScenes() {
     engine::SceneCatalog catalog;
@@ -86,11 +86,18 @@ int run(app::Options options) {
     // The window sets the screen's size, which the scene's canvases take when they are made.
     ChosenBackend chosen = chooseBackend(options, runtime);
     runtime.scenes().load(options.scene);
+    bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
     if (options.inputScript) {
         engine::startInputScript(runtime, std::move(*options.inputScript));
     }
+    if (autoplay) {
+        scenes::startAutoPlayer();
+    }
 
-    engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
+    std::int64_t frames = engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
+    if (autoplay && !chosen.windowed) {
+        std::cout << scenes::demoSummary(frames) << '\n';
+    }
     if (chosen.screenshot) {
         if (std::optional<std::string> problem = chosen.screenshot->problem()) {
             std::cerr << "brawl: " << *problem << '\n';

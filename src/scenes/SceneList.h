@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,5 +16,10 @@ namespace scenes {
 std::string_view firstScene();
 void addScenes(engine::SceneCatalog& catalog);
 void addResources(engine::ResourceStore& resources);
+
+// The computer plays from now on, across scene loads (the headless demo and --autoplay).
+void startAutoPlayer();
+// One line about a demo run of `frames` frames: the level reached, the levels played, the coins.
+std::string demoSummary(std::int64_t frames);
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/tactics/fighters/HpBar.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/SceneKit.h"
@@ -16,6 +17,7 @@ constexpr float PixelsPerUnit = 100.0f;
 
 HpBar buildHpBar(engine::GameObject& fighter, engine::Color fillColor) {
     engine::GameObject* canvas = makeCanvas("HpRoot");
+    canvas->getComponent<engine::Canvas>()->setRenderMode(engine::Canvas::RenderMode::WorldSpace);
     auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
     rect->setParent(fighter.transform(), false);
     rect->setSizeDelta(BarSize);

@@ -174,9 +174,11 @@ GameObject* buildCameraRig(const BoardShape& shape, float fieldOfView) {
     auto* camera = rig->addComponent<engine::Camera>();
     camera->setFieldOfView(fieldOfView);
     auto* orbit = rig->addComponent<PlayerCameraControl>();
+    // Looking at a point below the board's centre keeps the board clear of the hand of cards.
     orbit->target = Vector3::zero();
-    orbit->distance = 5.0f + 1.1f * static_cast<float>(std::max(shape.rows, shape.columns));
-    orbit->angle = {38.0f, 225.0f, 0.0f};
+    orbit->offset = {0.0f, -0.6f, 0.0f};
+    orbit->distance = 3.5f + 1.25f * static_cast<float>(std::max(shape.rows, shape.columns));
+    orbit->angle = {42.0f, 225.0f, 0.0f};
     orbit->isRotate = true;
     rig->addComponent<SphereTransform>();
     rig->addComponent<ShakeCamera>()->setEnabled(false);

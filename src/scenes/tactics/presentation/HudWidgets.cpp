@@ -122,8 +122,8 @@ GameUICtrl& buildHudWidgets(Transform& canvas) {
     hud.levelProgressGo = levelProgress(layer);
     hud.coinText = coinBadge(layer);
     hud.missionTitle =
-        makeText("MissionTitle", layer, pinned(Top, Top, {0, -130}, {700, 56}), "", 44, palette::Gold);
-    hud.missionDescribe = makeText("MissionDescribe", layer, pinned(Top, Top, {0, -184}, {700, 40}), "", 28);
+        makeText("MissionTitle", layer, pinned(Top, Top, {0, -14}, {560, 48}), "", 38, palette::Gold);
+    hud.missionDescribe = makeText("MissionDescribe", layer, pinned(Top, Top, {0, -62}, {560, 34}), "", 24);
     hud.roundText = makeText("RoundText", layer, pinned(Middle, Middle, {0, 80}, {800, 120}), "", 84);
     playersControls(hud, layer);
     cardDescription(hud, layer);
