@@ -19,13 +19,13 @@ engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent
     return group;
 }
 
-engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& spec) {
-    engine::GameObject* shape = makeGroup(name, parent, spec.localPosition);
-    shape->transform()->setLocalRotation(spec.localRotation);
-    shape->transform()->setLocalScale(spec.localScale);
+engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design) {
+    engine::GameObject* shape = makeGroup(name, parent, design.localPosition);
+    shape->transform()->setLocalRotation(design.localRotation);
+    shape->transform()->setLocalScale(design.localScale);
     auto* renderer = shape->addComponent<engine::MeshRenderer>();
-    renderer->setMesh(engine::Mesh::primitive(spec.shape));
-    renderer->material().setColor("_Color", spec.color);
+    renderer->setMesh(engine::Mesh::primitive(design.shape));
+    renderer->material().setColor("_Color", design.color);
     return shape;
 }
 
@@ -35,27 +35,27 @@ engine::GameObject* makeCanvas(const std::string& name) {
     return canvas;
 }
 
-engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& spec) {
+engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& placement) {
     engine::GameObject* widget = engine::GameObject::createWith<engine::RectTransform>(name);
     widget->transform()->setParent(parent, false);
     auto* rect = static_cast<engine::RectTransform*>(widget->transform());
-    rect->setAnchors(spec.anchorMin, spec.anchorMax);
-    rect->setPivot(spec.pivot);
-    rect->setSizeDelta(spec.size);
-    rect->setAnchoredPosition(spec.position);
+    rect->setAnchors(placement.anchorMin, placement.anchorMax);
+    rect->setPivot(placement.pivot);
+    rect->setSizeDelta(placement.size);
+    rect->setAnchoredPosition(placement.position);
     return widget;
 }
 
-engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                          engine::Color color) {
-    auto* image = makeWidget(name, parent, spec)->addComponent<engine::Image>();
+    auto* image = makeWidget(name, parent, placement)->addComponent<engine::Image>();
     image->setColor(color);
     return image;
 }
 
-engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                        const std::string& text, int fontSize, engine::Color color) {
-    auto* label = makeWidget(name, parent, spec)->addComponent<engine::Text>();
+    auto* label = makeWidget(name, parent, placement)->addComponent<engine::Text>();
     label->setFontSize(fontSize);
     label->setColor(color);
     label->setAlignment(engine::TextAnchor::MiddleCenter);
@@ -64,12 +64,12 @@ engine::Text* makeText(const std::string& name, engine::Transform* parent, const
     return label;
 }
 
-engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color) {
-    engine::Image* face = makeImage(name, parent, spec, color);
+    engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
     makeText("Label", face->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, label,
-             static_cast<int>(spec.size.y * 0.4f), engine::Color::white());
+             static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;
 }
 

@@ -30,7 +30,7 @@ struct ShapeSpec {
 
 // An object under `parent` (or at the root) drawn as a primitive with its own material, whose
 // colour is "_Color" (what the scenery fader fades; "_BaseColor", when set, takes precedence).
-engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& spec);
+engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design);
 
 // An empty object under `parent` at a local position.
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
@@ -49,15 +49,15 @@ struct WidgetSpec {
 // A screen-space canvas covering the whole screen.
 engine::GameObject* makeCanvas(const std::string& name);
 // An empty widget (a rectangle transform) under `parent`.
-engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& spec);
+engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& placement);
 // A widget drawn as a coloured rectangle.
-engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Image* makeImage(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                          engine::Color color);
 // A widget showing a text.
-engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                        const std::string& text, int fontSize, engine::Color color = engine::Color::white());
 // A coloured rectangle with a centred label that can be clicked.
-engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& spec,
+engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
 
 } // namespace scenes

@@ -10,12 +10,12 @@ namespace {
 TweenSystem& system() { return Runtime::current().tweens(); }
 
 TweenHandle startTransformTween(TweenSystem::Kind kind, Transform& target, Vector3 to, float duration) {
-    TweenSystem::Spec spec;
-    spec.kind = kind;
-    spec.target = target.id();
-    spec.to = to;
-    spec.duration = duration;
-    return TweenHandle{system().start(std::move(spec))};
+    TweenSystem::Definition definition;
+    definition.kind = kind;
+    definition.target = target.id();
+    definition.to = to;
+    definition.duration = duration;
+    return TweenHandle{system().start(std::move(definition))};
 }
 
 } // namespace
@@ -56,24 +56,24 @@ TweenHandle scale(Transform& target, Vector3 to, float duration) {
 TweenHandle scale(Transform& target, float to, float duration) { return scale(target, Vector3{to, to, to}, duration); }
 
 TweenHandle detail::fade(Component& target, Fadable& fadable, float to, float duration) {
-    TweenSystem::Spec spec;
-    spec.kind = TweenSystem::Kind::Fade;
-    spec.target = target.id();
-    spec.fadable = &fadable;
-    spec.to = {to, 0.0f, 0.0f};
-    spec.duration = duration;
-    return TweenHandle{system().start(std::move(spec))};
+    TweenSystem::Definition definition;
+    definition.kind = TweenSystem::Kind::Fade;
+    definition.target = target.id();
+    definition.fadable = &fadable;
+    definition.to = {to, 0.0f, 0.0f};
+    definition.duration = duration;
+    return TweenHandle{system().start(std::move(definition))};
 }
 
 TweenHandle value(Object& owner, float from, float to, float duration, std::function<void(float)> onValue) {
-    TweenSystem::Spec spec;
-    spec.kind = TweenSystem::Kind::Value;
-    spec.target = owner.id();
-    spec.from = {from, 0.0f, 0.0f};
-    spec.to = {to, 0.0f, 0.0f};
-    spec.duration = duration;
-    spec.onValue = std::move(onValue);
-    return TweenHandle{system().start(std::move(spec))};
+    TweenSystem::Definition definition;
+    definition.kind = TweenSystem::Kind::Value;
+    definition.target = owner.id();
+    definition.from = {from, 0.0f, 0.0f};
+    definition.to = {to, 0.0f, 0.0f};
+    definition.duration = duration;
+    definition.onValue = std::move(onValue);
+    return TweenHandle{system().start(std::move(definition))};
 }
 
 int kill(const Object& target, bool complete) { return system().kill(target.id(), complete); }

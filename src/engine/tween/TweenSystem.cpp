@@ -10,10 +10,10 @@ namespace engine {
 
 TweenSystem::TweenSystem(const Clock& clock) : clock_(clock) {}
 
-std::uint64_t TweenSystem::start(Spec spec) {
+std::uint64_t TweenSystem::start(Definition definition) {
     Record record;
     record.serial = nextSerial_++;
-    record.spec = std::move(spec);
+    record.definition = std::move(definition);
     std::uint64_t serial = record.serial;
     starting_.push_back(std::move(record));
     return serial;
@@ -35,25 +35,25 @@ const TweenSystem::Record* TweenSystem::find(std::uint64_t serial) const {
 }
 
 bool TweenSystem::targetAlive(const Record& record) const {
-    Object* target = Object::resolve(record.spec.target);
+    Object* target = Object::resolve(record.definition.target);
     return target != nullptr;
 }
 
 void TweenSystem::captureStart(Record& record) {
-    Spec& spec = record.spec;
-    auto* transform = dynamic_cast<Transform*>(Object::resolve(spec.target));
-    switch (spec.kind) {
+    Definition& definition = record.definition;
+    auto* transform = dynamic_cast<Transform*>(Object::resolve(definition.target));
+    switch (definition.kind) {
     case Kind::Move:
-        spec.from = transform->position();
+        definition.from = transform->position();
         break;
     case Kind::LocalMove:
-        spec.from = transform->localPosition();
+        definition.from = transform->localPosition();
         break;
     case Kind::Scale:
-        spec.from = transform->localScale();
+        definition.from = transform->localScale();
         break;
     case Kind::Fade:
-        spec.from = {spec.fadable->alpha(), 0.0f, 0.0f};
+        definition.from = {definition.fadable->alpha(), 0.0f, 0.0f};
         break;
     case Kind::Value:
         break;
@@ -62,24 +62,24 @@ void TweenSystem::captureStart(Record& record) {
 }
 
 void TweenSystem::apply(Record& record, float eased) {
-    Spec& spec = record.spec;
-    Vector3 current = Vector3::lerpUnclamped(spec.from, spec.to, eased);
-    switch (spec.kind) {
+    Definition& definition = record.definition;
+    Vector3 current = Vector3::lerpUnclamped(definition.from, definition.to, eased);
+    switch (definition.kind) {
     case Kind::Move:
-        static_cast<Transform*>(Object::resolve(spec.target))->setPosition(current);
+        static_cast<Transform*>(Object::resolve(definition.target))->setPosition(current);
         break;
     case Kind::LocalMove:
-        static_cast<Transform*>(Object::resolve(spec.target))->setLocalPosition(current);
+        static_cast<Transform*>(Object::resolve(definition.target))->setLocalPosition(current);
         break;
     case Kind::Scale:
-        static_cast<Transform*>(Object::resolve(spec.target))->setLocalScale(current);
+        static_cast<Transform*>(Object::resolve(definition.target))->setLocalScale(current);
         break;
     case Kind::Fade:
-        spec.fadable->setAlpha(current.x);
+        definition.fadable->setAlpha(current.x);
         break;
     case Kind::Value:
-        if (spec.onValue) {
-            spec.onValue(current.x);
+        if (definition.onValue) {
+            definition.onValue(current.x);
         }
         break;
     }
@@ -112,7 +112,7 @@ void TweenSystem::advance() {
             captureStart(record);
         }
         record.elapsed += record.unscaled ? clock_.unscaledDeltaTime() : clock_.deltaTime();
-        float t = record.spec.duration > 0.0f ? std::min(record.elapsed / record.spec.duration, 1.0f) : 1.0f;
+        float t = record.definition.duration > 0.0f ? std::min(record.elapsed / record.definition.duration, 1.0f) : 1.0f;
         apply(record, t >= 1.0f ? 1.0f : evaluateEase(record.ease, t));
         if (t >= 1.0f) {
             finish(record, true);
@@ -128,7 +128,7 @@ int TweenSystem::kill(ObjectId target, bool complete) {
     std::vector<std::uint64_t> serials;
     for (const std::vector<Record>* list : {&records_, &starting_}) {
         for (const Record& record : *list) {
-            if (record.alive && record.spec.target == target) {
+            if (record.alive && record.definition.target == target) {
                 serials.push_back(record.serial);
             }
         }

@@ -18,7 +18,7 @@ class TweenSystem {
 public:
     enum class Kind : std::uint8_t { Move, LocalMove, Scale, Fade, Value };
 
-    struct Spec {
+    struct Definition {
         Kind kind = Kind::Move;
         ObjectId target;
         Fadable* fadable = nullptr;
@@ -30,7 +30,7 @@ public:
 
     explicit TweenSystem(const Clock& clock);
 
-    std::uint64_t start(Spec spec);
+    std::uint64_t start(Definition definition);
     void advance();
     int kill(ObjectId target, bool complete);
     void kill(std::uint64_t serial, bool complete);
@@ -43,7 +43,7 @@ public:
 private:
     struct Record {
         std::uint64_t serial = 0;
-        Spec spec;
+        Definition definition;
         std::function<void()> onComplete;
         float elapsed = 0.0f;
         Ease ease = DefaultEase;

@@ -21,8 +21,8 @@ const Color Ink{0.22f, 0.15f, 0.11f};
 const Color Strike{0.62f, 0.12f, 0.1f};
 const WidgetSpec Stretch{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
 
-engine::Image* decoration(const char* name, engine::Transform* parent, const WidgetSpec& spec) {
-    engine::Image* image = makeImage(name, parent, spec, Color::white());
+engine::Image* decoration(const char* name, engine::Transform* parent, const WidgetSpec& placement) {
+    engine::Image* image = makeImage(name, parent, placement, Color::white());
     image->setRaycastTarget(false);
     return image;
 }

@@ -34,8 +34,8 @@ engine::GridLayoutGroup* buildContainer(engine::Transform* canvas, float scale) 
 
 // A card back with the size of a pile written on it and its name above.
 engine::Text* buildPile(const char* name, const char* caption, engine::Transform* canvas,
-                        const WidgetSpec& spec, float scale, const std::shared_ptr<engine::Sprite>& face) {
-    engine::Image* back = makeImage(name, canvas, spec, Color::white());
+                        const WidgetSpec& placement, float scale, const std::shared_ptr<engine::Sprite>& face) {
+    engine::Image* back = makeImage(name, canvas, placement, Color::white());
     back->transform()->setLocalScale({scale, scale, 1});
     back->setSprite(face);
     back->setRaycastTarget(false);
