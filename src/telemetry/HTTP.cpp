@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "telemetry/QueryEncoding.h"
+#include "engine/net/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,8 +98,8 @@ std::string HTTP::dotUrl() const {
 
 void HTTP::sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
                     ResultCallback actionResult) {
-    std::string url = dotUrl() + "?phone_id=" + encodeQueryComponent(phone_id) +
-                      "&dot_id=" + std::to_string(dot_id) + "&dot_str=" + encodeQueryComponent(dot_str);
+    std::string url = dotUrl() + "?phone_id=" + engine::encodeQueryComponent(phone_id) +
+                      "&dot_id=" + std::to_string(dot_id) + "&dot_str=" + engine::encodeQueryComponent(dot_str);
     Get(url, std::move(actionResult));
 }
 
@@ -107,7 +107,7 @@ void HTTP::sendMDot1(const std::vector<std::pair<std::string, std::string>>& dic
                      ResultCallback actionResult) {
     std::string url = dotUrl() + "?";
     for (const auto& [key, value] : dic) {
-        url += encodeQueryComponent(key) + "=" + encodeQueryComponent(value) + "&";
+        url += engine::encodeQueryComponent(key) + "=" + engine::encodeQueryComponent(value) + "&";
     }
     Get(url, std::move(actionResult));
 }

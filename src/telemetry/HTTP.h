@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/net/FormEncoding.h"
+#include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"

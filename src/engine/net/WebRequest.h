@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/net/FormEncoding.h"
+#include "engine/net/UrlEncoding.h"
 #include "engine/time/RoutineTask.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "engine/net/FormEncoding.h"
+#include "engine/net/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -23,4 +23,11 @@ TEST(FormEncoding, KeepsUnreservedBytesAndEscapesTheRest) {
 TEST(FormEncoding, FieldsKeepTheirOrderAndDuplicates) {
     EXPECT_EQ(encodeForm({{"z", "1"}, {"a", "2"}, {"z", "3"}, {"empty", ""}}), "z=1&a=2&z=3&empty=");
     EXPECT_EQ(encodeForm({}), "");
+}
+
+TEST(QueryEncoding, KeepsTheUnreservedSetAndEscapesEverythingThatCouldEndAValue) {
+    EXPECT_EQ(encodeQueryComponent("firstEnterGame"), "firstEnterGame");
+    EXPECT_EQ(encodeQueryComponent("e31e23a0-41bb-472c-8693-ba473601619e"), "e31e23a0-41bb-472c-8693-ba473601619e");
+    EXPECT_EQ(encodeQueryComponent("a b&c=d~e*"), "a%20b%26c%3Dd~e%2A");
+    EXPECT_EQ(encodeQueryComponent("#?/"), "%23%3F%2F");
 }

@@ -18,4 +18,8 @@ struct FormField {
 std::string encodeForm(const std::vector<FormField>& fields);
 std::string encodeFormComponent(std::string_view text);
 
+// A query key or value as it may stand in a URL: letters, digits and "-._~" stay as they are and
+// every other byte becomes %XX, so a value cannot add pairs of its own or end the query.
+std::string encodeQueryComponent(std::string_view text);
+
 } // namespace engine
