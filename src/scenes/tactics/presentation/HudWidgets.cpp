@@ -17,17 +17,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
-using widgets::pinned;
+using namespace widgets;
 
-constexpr engine::Vector2 TopLeft{0.0f, 1.0f};
-constexpr engine::Vector2 TopRight{1.0f, 1.0f};
-constexpr engine::Vector2 Top{0.5f, 1.0f};
-constexpr engine::Vector2 Left{0.0f, 0.5f};
-constexpr engine::Vector2 Right{1.0f, 0.5f};
-constexpr engine::Vector2 Bottom{0.5f, 0.0f};
-constexpr engine::Vector2 BottomLeft{0.0f, 0.0f};
-constexpr engine::Vector2 BottomRight{1.0f, 0.0f};
-constexpr engine::Vector2 Middle{0.5f, 0.5f};
 // The player's controls sit above the hand row, in pixels from the bottom.
 constexpr float ControlsHeight = 250.0f;
 

@@ -21,12 +21,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
-using widgets::pinned;
+using namespace widgets;
 
-constexpr engine::Vector2 Middle{0.5f, 0.5f};
-constexpr engine::Vector2 Top{0.5f, 1.0f};
-constexpr engine::Vector2 Bottom{0.5f, 0.0f};
-constexpr engine::Vector2 TopRight{1.0f, 1.0f};
 
 engine::Toggle* musicToggle(Transform* window) {
     makeText("MusicLabel", window, pinned(Middle, Middle, {-70, 40}, {200, 60}), "MUSIC", 36)

@@ -17,6 +17,17 @@ class Transform;
 // What the tactics screens add to the shared widget builders.
 namespace scenes::widgets {
 
+// Points of a rectangle, as fractions of its width and height from the bottom-left corner.
+constexpr engine::Vector2 TopLeft{0.0f, 1.0f};
+constexpr engine::Vector2 Top{0.5f, 1.0f};
+constexpr engine::Vector2 TopRight{1.0f, 1.0f};
+constexpr engine::Vector2 Left{0.0f, 0.5f};
+constexpr engine::Vector2 Middle{0.5f, 0.5f};
+constexpr engine::Vector2 Right{1.0f, 0.5f};
+constexpr engine::Vector2 BottomLeft{0.0f, 0.0f};
+constexpr engine::Vector2 Bottom{0.5f, 0.0f};
+constexpr engine::Vector2 BottomRight{1.0f, 0.0f};
+
 // A widget pinned to one point of its parent's rectangle.
 WidgetSpec pinned(engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
                   engine::Vector2 size);
