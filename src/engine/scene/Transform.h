@@ -98,6 +98,8 @@ private:
     void detachFromParent();
     void attachTo(Transform* parent, int index);
 
+    // The dirty flag sits with the local values, so moving a transform touches one cache line.
+    mutable bool worldDirty_ = true;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
@@ -106,7 +108,6 @@ private:
 
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
-    mutable bool worldDirty_ = true;
 };
 
 } // namespace engine

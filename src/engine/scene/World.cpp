@@ -15,12 +15,16 @@ namespace {
 // Walks a list that callbacks may append to: entries added during the pass wait for the next.
 template <class Fn>
 void forEachOfSnapshot(std::vector<Component*>& list, Fn&& fn) {
+    // Components live apart in memory; asking for a later one early hides the wait for it.
+    constexpr std::size_t Ahead = 4;
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            __builtin_prefetch(list[i + Ahead]);
+        }
         fn(list[i]);
     }
 }
-
 
 } // namespace
 
