@@ -4,6 +4,7 @@
 #include "core/LevelCtrl.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Random.h"
@@ -24,6 +25,7 @@
 #include "telemetry/TolvarDot.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 using engine::GameObject;
@@ -45,11 +47,16 @@ Player* spawnFighter(const char* prefabPath, const std::vector<int>& cell, GridT
 
 void GameCtrl::awake() { Instance = this; }
 
+// The round needs its board, its hand and the player's fighter; the screens, cut-scenes and
+// effects around it are used where the scene has them.
 void GameCtrl::start() {
+    engine::requireCollaborators(*this,
+                                 {{"GridsCtrl", GridsCtrl::Instance}, {"CardsCtrl", CardsCtrl::Instance}});
     LevelCtrl::Instance();
     GridsCtrl::Instance->init();
     playersInit1();
-    if (ObstacleDeal::instance && mPlayer) {
+    engine::requireCollaborators(*this, {{"mPlayer (the fighter made from \"Prefabs/Player\")", mPlayer}});
+    if (ObstacleDeal::instance) {
         ObstacleDeal::instance->target = mPlayer->gameObject();
     }
     apSubscription_ = mPlayer->curAP.subscribe([](const int& ap) {
@@ -185,6 +192,7 @@ void GameCtrl::nextAiRound() {
 }
 
 void GameCtrl::removeEnemy(Player* player, float diedAnimTime, float destroyTime) {
+    assert(player && "removeEnemy is told which fighter goes");
     auto found = std::find_if(curEnemyList.begin(), curEnemyList.end(),
                               [&](const engine::Ref<Player>& enemy) { return enemy && enemy->id == player->id; });
     if (found != curEnemyList.end()) {
@@ -194,7 +202,9 @@ void GameCtrl::removeEnemy(Player* player, float diedAnimTime, float destroyTime
         curEnemyList.erase(found);
         if (curEnemyList.empty()) {
             engine::Log::debug("你赢了");
-            GameoverUICtrl::instance->show(true, 0.0f);
+            if (GameoverUICtrl::instance) {
+                GameoverUICtrl::instance->show(true, 0.0f);
+            }
         }
     }
     player->died(diedAnimTime, destroyTime);
@@ -206,8 +216,12 @@ void GameCtrl::removeUser(float diedAnimTime, float destroyTime) {
     }
     mPlayer->died(diedAnimTime, destroyTime);
     engine::Log::debug("你输了");
-    GameoverUICtrl::instance->show(false, 0.0f);
-    TimeLineCtrl::instance->Play({"EndGame_LOSE"});
+    if (GameoverUICtrl::instance) {
+        GameoverUICtrl::instance->show(false, 0.0f);
+    }
+    if (TimeLineCtrl::instance) {
+        TimeLineCtrl::instance->Play({"EndGame_LOSE"});
+    }
 }
 
 bool GameCtrl::isWin() const {
