@@ -6,7 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
-#include "tactics/presentation/publicFun.h"
+#include "feedback/publicFun.h"
 #include "telemetry/HTTP.h"
 
 #include <array>

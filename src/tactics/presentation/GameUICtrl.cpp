@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "feedback/MusicCtrl.h"
+#include "feedback/publicFun.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/MusicCtrl.h"
 #include "tactics/presentation/SettingUI.h"
-#include "tactics/presentation/publicFun.h"
 
 #include <algorithm>
 #include <string>

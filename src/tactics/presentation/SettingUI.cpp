@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "tactics/presentation/MusicCtrl.h"
+#include "feedback/MusicCtrl.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/EffectResources.h"
 #include "scenes/tactics/cards/HandRow.h"
@@ -14,7 +15,6 @@
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
 
 #include <algorithm>
 

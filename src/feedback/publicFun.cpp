@@ -1,4 +1,4 @@
-#include "tactics/presentation/publicFun.h"
+#include "feedback/publicFun.h"
 
 #include "engine/platform/DeviceId.h"
 #include "engine/render/Camera.h"
@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "tactics/presentation/ScreenFeedback.h"
+#include "feedback/ScreenFeedback.h"
 
 namespace {
 
