@@ -138,6 +138,7 @@ void GameCtrl::onRound(roundEnum round) {
 }
 
 void GameCtrl::cardSelect(CardGo* cardGo) {
+    assert(cardGo && cardGo->cardEntity && "a card event names a dealt card's widget");
     if (!mPlayer || !mPlayer->curGrid) {
         return;
     }
@@ -146,6 +147,7 @@ void GameCtrl::cardSelect(CardGo* cardGo) {
 }
 
 void GameCtrl::cardEndSelect(CardGo* cardgo) {
+    assert(cardgo && cardgo->cardEntity && "a card event names a dealt card's widget");
     GridsCtrl* board = GridsCtrl::Instance.get();
     board->endTipArea();
     CardsCtrl::Instance->endSelectCardGo(cardgo);
