@@ -102,6 +102,17 @@ std::optional<float> smallestCellSpacing(const GridsCtrl& board, const engine::C
     return smallest;
 }
 
+// The screen height above which a dragged card fades: 100 pixels below the lowest cell, but never
+// lower than the top of the hand, so a card still over the hand stays in sight.
+float fadeLine(const GridsCtrl& board) {
+    float line = board.min_Y_Screen_Pos.y;
+    engine::GameObject* hand = CardsCtrl::Instance ? CardsCtrl::Instance->cardsContent.get() : nullptr;
+    if (auto* row = hand ? dynamic_cast<engine::RectTransform*>(hand->transform()) : nullptr) {
+        line = std::max(line, row->screenRect().yMax());
+    }
+    return line;
+}
+
 } // namespace
 
 void cardBtnEvent::start() {
@@ -189,7 +200,7 @@ void cardBtnEvent::OnDrag(const engine::PointerEventData& eventData) {
         return;
     }
     // Over the board the card fades out, so the cells under the finger show through.
-    if (transform()->position().y > board->min_Y_Screen_Pos.y) {
+    if (transform()->position().y > fadeLine(*board)) {
         card->hide();
     } else {
         card->show();
