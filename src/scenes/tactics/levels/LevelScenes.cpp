@@ -17,6 +17,7 @@
 #include "tactics/board/GameCtrl.h"
 
 #include <algorithm>
+#include <string>
 
 namespace scenes::tactics {
 namespace {
@@ -42,7 +43,11 @@ float handScale() {
 
 void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     LevelCtrl* levels = LevelCtrl::Instance();
-    if (levels->GridsList.size() < 2) {
+    // Opened directly (or over a level of the other board), the scene plays its own level, so
+    // the HUD and the saved progress name the level that is open.
+    const std::string scene = LevelCtrl::sceneNameOf(openedDirectlyAs);
+    if (levels->GridsList.size() < 2 || LevelCtrl::sceneNameOf(levels->curLevel) != scene) {
+        levels->curLevel = openedDirectlyAs;
         levels->setLevelConf(openedDirectlyAs);
     }
     BoardShape shape{levels->GridsList[0], levels->GridsList[1]};
