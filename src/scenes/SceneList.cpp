@@ -32,6 +32,7 @@ void addResources(engine::ResourceStore& resources) {
     addDemoResources(resources);
     addEffectResources(resources);
     tactics::addFighterResources(resources);
+    tactics::addLevelConfig(resources);
     addTacticsCutScenes(resources);
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/tactics/levels/LevelScenes.h"
 
+#include "core/GameConfig.h"
 #include "core/GameStart.h"
 #include "core/LevelCtrl.h"
 #include "core/TestLoadGame.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "feedback/ScreenFeedback.h"
@@ -17,6 +19,7 @@
 #include "tactics/board/GameCtrl.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace scenes::tactics {
@@ -97,6 +100,14 @@ void buildLauncherScene() {
         *slots[i] = makeButton(labels[i], canvas->transform(), centredOn({0.5f, y}, {360, 80}), labels[i],
                                LauncherButton);
     }
+}
+
+void addLevelConfig(engine::ResourceStore& resources) {
+    resources.addAsset<GameConfig>("GameData", [] {
+        auto config = std::make_shared<GameConfig>();
+        config->_SceneLevelData = {{"1", "Level_1"}, {"2", "Level_2"}};
+        return config;
+    });
 }
 
 void buildLevel1Scene() { buildLevelScene(1, 62.0f); }

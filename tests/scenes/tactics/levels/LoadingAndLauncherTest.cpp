@@ -1,3 +1,4 @@
+#include "core/GameConfig.h"
 #include "core/GameStart.h"
 #include "core/TestLoadGame.h"
 #include "engine/platform/Log.h"
@@ -50,4 +51,16 @@ TEST_F(Boot, ALauncherButtonForAMissingGameSaysSoAndTheLauncherStays) {
     EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Launcher");
     EXPECT_TRUE(traced(R"(cannot load the scene \"Game2\")"));
     EXPECT_EQ(launcher->btn1->onClick.handlerCount(), 1u);
+}
+
+TEST_F(Boot, TheLevelConfigurationHoldsARecordForEachLevelScene) {
+    GameConfData::_gameData = nullptr;
+    for (int level : {1, 2}) {
+        std::optional<SceneLevelData> record = GameConfData::getSceneLevelData(level);
+        ASSERT_TRUE(record) << level;
+        EXPECT_EQ(record->level, std::to_string(level));
+        EXPECT_EQ(record->user, "Level_" + std::to_string(level));
+    }
+    EXPECT_FALSE(GameConfData::getSceneLevelData(3));
+    EXPECT_FALSE(GameConfData::getSceneLevelData(0));
 }
