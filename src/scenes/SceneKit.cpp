@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
 engine::GameObject* makeCanvas(const std::string& name) {
     engine::GameObject* canvas = engine::GameObject::createWith<engine::RectTransform>(name);
     canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::CanvasScaler>()->referenceResolution = ReferenceResolution;
     return canvas;
 }
 

@@ -37,7 +37,8 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
                               engine::Vector3 localPosition = engine::Vector3::zero());
 
-// A screen-space canvas covering the whole screen.
+// A screen-space canvas covering the whole screen, laid out in pixels of ReferenceResolution
+// (Layout.h) and scaled by one factor to the real screen.
 engine::GameObject* makeCanvas(const std::string& name);
 // An empty widget (a rectangle transform) under `parent`.
 engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& placement);

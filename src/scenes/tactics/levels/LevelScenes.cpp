@@ -4,7 +4,6 @@
 #include "core/GameStart.h"
 #include "core/LevelCtrl.h"
 #include "core/TestLoadGame.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -18,7 +17,6 @@
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -37,12 +35,9 @@ engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
     return makeImage("Backdrop", canvas, stretched(), Backdrop)->gameObject();
 }
 
-// The cards are sized for tall phone screens; a short landscape window gets smaller ones, so
-// the near cells of the board stay in view above the hand.
-float handScale() {
-    float portrait = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    return std::clamp(portrait, 0.55f, 1.0f);
-}
+// The cards are drawn for tall phone screens; on the landscape reference screen they are kept
+// small enough that the near cells of the board stay in view above the hand.
+constexpr float HandScale = 0.6f;
 
 void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     LevelCtrl* levels = LevelCtrl::Instance();
@@ -67,7 +62,7 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     engine::GameObject::create("FPSCtrl")->addComponent<FPSCtrl>();
 
     engine::GameObject* canvas = makeCanvas("Canvas");
-    buildHandRow(canvas->transform(), handScale());
+    buildHandRow(canvas->transform(), HandScale);
     buildTacticsHud(*canvas->transform());
     buildTacticsTimeLine(*canvas, *camera);
 }

@@ -65,7 +65,7 @@ void playersControls(GameUICtrl& hud, Transform* parent) {
                   pinned(BottomLeft, {16, ControlsHeight}, {200, 96}), palette::Backing);
     widgets::picture("MomentumIcon", momentum->transform(), pinned(Left, {8, 6}, {64, 64}),
                      icons::bolt());
-    hud.APText = makeText("APText", momentum->transform(), pinned(Right, {-16, 8}, {110, 64}), "0", 56,
+    hud.APText = makeText("APText", momentum->transform(), pinned(Right, {-16, 12}, {110, 56}), "0", 48,
                           palette::Gold);
     hud.APText->setAlignment(TextAnchor::MiddleRight);
     makeText("MomentumCaption", momentum->transform(), pinned(Bottom, {0, 4}, {190, 22}), "MOMENTUM",
