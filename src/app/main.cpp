@@ -41,6 +41,7 @@ ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtim
     }
     if (!options.headless && backend::sdl::displayAvailable()) {
         backend::SdlSettings settings;
+        settings.window.fitDesktop = true;
         settings.screenshot = screenshot;
         std::string why;
         if (auto window = backend::SdlBackend::open(runtime, std::move(settings), &why)) {

@@ -113,6 +113,33 @@ TEST_F(Backends, TheWindowFollowsTheScreenPlaysSoundAndTakesScreenshots) {
     EXPECT_FALSE(dynamic_cast<backend::sdl::MixerOutput*>(&AudioSystem::current().output()));
 }
 
+TEST_F(Backends, TheScreenFollowsTheWindowsRealSizeEvenWithoutAResizeEvent) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    runFrameLoop(runtime(), *window, 1);
+    SDL_SetWindowSize(window->window(), 800, 450);
+    SDL_FlushEvent(SDL_WINDOWEVENT); // the event comes late, or not at all, on some desktops
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 450);
+}
+
+TEST(WindowSize, IsTheAskedSizeWhenItFitsTheDesktopElseTheDesktopsUsableArea) {
+    using backend::sdl::windowSizeFor;
+    struct Case {
+        SDL_Rect desktop;
+        int width, height;
+    };
+    for (const Case& c : {Case{{0, 0, 1920, 1050}, 1280, 720}, Case{{0, 0, 1280, 720}, 1280, 720},
+                          Case{{0, 0, 1279, 720}, 1279, 720}, Case{{0, 0, 800, 450}, 800, 450},
+                          Case{{0, 0, 720, 1280}, 720, 1280}, Case{{0, 0, 0, 0}, 1280, 720}}) {
+        SDL_Point size = windowSizeFor({1280, 720}, c.desktop);
+        EXPECT_EQ(size.x, c.width) << c.desktop.w << "x" << c.desktop.h;
+        EXPECT_EQ(size.y, c.height) << c.desktop.w << "x" << c.desktop.h;
+    }
+}
+
 TEST_F(Backends, NoGameTimePassesWhileTheWindowHasLostFocus) {
     std::string why;
     auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);

@@ -56,8 +56,12 @@ sdl::ScreenMapping SdlBackend::mapping() const {
 }
 
 void SdlBackend::followWindowSize(engine::Runtime& runtime) {
-    runtime.application().screenWidth = window_->pixelWidth();
-    runtime.application().screenHeight = window_->pixelHeight();
+    int width = window_->pixelWidth();
+    int height = window_->pixelHeight();
+    if (width > 0 && height > 0) {
+        runtime.application().screenWidth = width;
+        runtime.application().screenHeight = height;
+    }
 }
 
 bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
@@ -72,6 +76,9 @@ bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
             return false;
         }
     }
+    // Read every frame: a fullscreen switch or a desktop's resize can change the drawing size
+    // before, after or without the event that tells of it.
+    followWindowSize(runtime);
     return true;
 }
 

@@ -66,11 +66,24 @@ VideoSubsystem::~VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Point windowSizeFor(SDL_Point asked, SDL_Rect desktop) {
+    bool known = desktop.w > 0 && desktop.h > 0;
+    if (!known || (asked.x <= desktop.w && asked.y <= desktop.h)) {
+        return asked;
+    }
+    return {desktop.w, desktop.h};
+}
+
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* why) {
     ForeignAllocations driver;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.width, settings.height, flags));
+    SDL_Point size{settings.width, settings.height};
+    SDL_Rect desktop{};
+    if (settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        size = windowSizeFor(size, desktop);
+    }
+    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                         size.y, flags));
     if (!window) {
         fail(why, "cannot open a window");
         return nullptr;
