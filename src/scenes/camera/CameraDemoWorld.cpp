@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/Layout.h"
 #include "scenes/effects/EffectResources.h"
 #include "scenes/effects/Shapes.h"
 
@@ -99,7 +100,9 @@ engine::GameObject* buildFighter(int row, int column) {
 PlayerCameraControl* buildOrbitCamera() {
     engine::GameObject* view = engine::GameObject::create("Main Camera");
     view->setTag("MainCamera");
-    view->addComponent<engine::Camera>()->setFieldOfView(55.0f);
+    auto* camera = view->addComponent<engine::Camera>();
+    camera->setFieldOfView(55.0f);
+    camera->setMinimumAspect(ReferenceResolution.x / ReferenceResolution.y);
     auto* control = view->addComponent<PlayerCameraControl>();
     control->target = BoardCentre;
     control->distance = 11.0f;

@@ -174,6 +174,8 @@ GameObject* buildCameraRig(const BoardShape& shape, float fieldOfView) {
     rig->setTag("MainCamera");
     auto* camera = rig->addComponent<engine::Camera>();
     camera->setFieldOfView(fieldOfView);
+    // The board is framed for a landscape screen; upright, the view widens to keep it whole.
+    camera->setMinimumAspect(ReferenceResolution.x / ReferenceResolution.y);
     auto* orbit = rig->addComponent<PlayerCameraControl>();
     // Looking at a point below the board's centre keeps the board clear of the hand of cards.
     orbit->target = Vector3::zero();

@@ -18,8 +18,8 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
 
-// The player's controls sit above the hand row, in pixels from the bottom.
-constexpr float ControlsHeight = 250.0f;
+// The player's controls sit beside the hand, above the piles, in pixels from the bottom.
+constexpr float ControlsHeight = 124.0f;
 
 // A label on its own dark backing, so hiding the label hides both.
 engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec& place, int fontSize) {
