@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
-#include "scenes/Layout.h"
 #include "scenes/effects/EffectResources.h"
 #include "scenes/effects/Shapes.h"
 
@@ -102,7 +101,8 @@ PlayerCameraControl* buildOrbitCamera() {
     view->setTag("MainCamera");
     auto* camera = view->addComponent<engine::Camera>();
     camera->setFieldOfView(55.0f);
-    camera->setMinimumAspect(ReferenceResolution.x / ReferenceResolution.y);
+    // Upright, the view widens as a square one would be, so the arena stays whole.
+    camera->setMinimumAspect(1.0f);
     auto* control = view->addComponent<PlayerCameraControl>();
     control->target = BoardCentre;
     control->distance = 11.0f;
