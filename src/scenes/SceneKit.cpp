@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedTint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -70,6 +71,7 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
                            const std::string& label, engine::Color color) {
     engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
+    face->gameObject()->addComponent<engine::PressedTint>();
     makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;

@@ -48,7 +48,7 @@ engine::Image* makeImage(const std::string& name, engine::Transform* parent, con
 // A widget showing a text.
 engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                        const std::string& text, int fontSize, engine::Color color = engine::Color::white());
-// A coloured rectangle with a centred label that can be clicked.
+// A coloured rectangle with a centred label that can be clicked, darkened while pressed.
 engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
 

@@ -8,6 +8,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+#include "scenes/menu/PauseMenu.h"
 
 #include <string>
 
@@ -78,6 +79,7 @@ void buildDemoScene() {
     GameObject* director = GameObject::create("Director");
     auto* demo = director->addComponent<DemoDirector>();
     demo->blob = *Resources::loadPrefab("Demo/Blob");
+    addPauseMenu();
 }
 
 } // namespace scenes

@@ -10,12 +10,14 @@
 #include "engine/ui/Image.h"
 #include "feedback/ScreenFeedback.h"
 #include "scenes/SceneKit.h"
+#include "scenes/menu/PauseMenu.h"
 #include "scenes/effects/EffectResources.h"
 #include "scenes/tactics/cards/HandRow.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
+#include "tactics/presentation/SettingUI.h"
 
 #include <memory>
 #include <string>
@@ -65,6 +67,12 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     buildHandRow(canvas->transform(), HandScale);
     buildTacticsHud(*canvas->transform());
     buildTacticsTimeLine(*canvas, *camera);
+    addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
+                  .settings = [] {
+                      if (SettingUI::instance) {
+                          SettingUI::instance->show();
+                      }
+                  }});
 }
 
 } // namespace
@@ -81,6 +89,7 @@ void buildLoadingScene() {
     bar->setFillAmount(0.0f);
     auto* loader = engine::GameObject::create("GameStart")->addComponent<GameStart>();
     loader->progressBar = bar;
+    addPauseMenu();
 }
 
 void buildLauncherScene() {
@@ -95,6 +104,7 @@ void buildLauncherScene() {
         *slots[i] = makeButton(labels[i], canvas->transform(), centredOn({0.5f, y}, {360, 80}), labels[i],
                                LauncherButton);
     }
+    addPauseMenu();
 }
 
 void addLevelConfig(engine::ResourceStore& resources) {
