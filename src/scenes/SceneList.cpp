@@ -13,6 +13,8 @@
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/LevelScenes.h"
 #include "scenes/tactics/presentation/Presentation.h"
+#include "scenes/throw/ThrowAutoPlayer.h"
+#include "scenes/throw/ThrowScene.h"
 
 namespace scenes {
 
@@ -23,6 +25,7 @@ void addScenes(engine::SceneCatalog& catalog) {
     catalog.add("Level_1", tactics::buildLevel1Scene);
     catalog.add("Level_2", tactics::buildLevel2Scene);
     catalog.add("Launcher", tactics::buildLauncherScene);
+    catalog.add("Game5", throwing::buildGame5Scene);
     catalog.add("CameraDemo", buildCameraDemoScene);
     catalog.add("Demo", buildDemoScene);
 }
@@ -35,19 +38,43 @@ void addResources(engine::ResourceStore& resources) {
     addTacticsCutScenes(resources);
 }
 
-void startAutoPlayer() {
+namespace {
+
+constexpr std::string_view ThrowingScene = "Game5";
+
+void startTacticsAutoPlayer() {
     engine::GameObject* player = engine::GameObject::create("AutoPlayer");
     engine::dontDestroyOnLoad(player);
     player->addComponent<AutoPlayer>();
 }
 
-std::string demoSummary(std::int64_t frames) {
+void startThrowingAutoPlayer() {
+    engine::GameObject* player = engine::GameObject::create("ThrowAutoPlayer");
+    engine::dontDestroyOnLoad(player);
+    player->addComponent<throwing::ThrowAutoPlayer>();
+}
+
+std::string tacticsSummary(std::int64_t frames) {
     engine::GameObject* object = engine::GameObject::find("AutoPlayer");
     int finished = object && object->getComponent<AutoPlayer>() ? object->getComponent<AutoPlayer>()->levelsPlayed : 0;
     GameData* data = GameData::Instance();
     return "brawl demo: " + std::to_string(frames) + " frames (" + std::to_string(static_cast<int>(engine::Time::time())) +
            " s of play), " + std::to_string(finished) + " level(s) finished, now on level " +
            std::to_string(data->GetSceneLevel()) + " with " + std::to_string(data->GetCoin()) + " coins";
+}
+
+} // namespace
+
+void startAutoPlayer(std::string_view firstSceneOfRun) {
+    if (firstSceneOfRun == ThrowingScene) {
+        startThrowingAutoPlayer();
+    } else {
+        startTacticsAutoPlayer();
+    }
+}
+
+std::string demoSummary(std::string_view firstSceneOfRun, std::int64_t frames) {
+    return firstSceneOfRun == ThrowingScene ? throwing::throwSummary(frames) : tacticsSummary(frames);
 }
 
 } // namespace scenes
