@@ -104,7 +104,9 @@ Level buildObjects() {
     level.target = aimTargetMarker()->transform();
     // The invisible surface the aim ray meets; it is moved to the throw point's height at start.
     GameObject* plane = GameObject::create("AimPlane");
-    plane->addComponent<engine::BoxCollider>()->setSize({80.0f, 0.02f, 80.0f});
+    auto* surface = plane->addComponent<engine::BoxCollider>();
+    surface->setSize({80.0f, 0.02f, 80.0f});
+    surface->setCenter({0.0f, -0.01f, 0.0f}); // its top at the throw height, so throws fly level
     level.plane = plane->transform();
     level.cameraDir = GameObject::create("CameraDir")->transform();
     level.aimLine = aimLineMarkers();
