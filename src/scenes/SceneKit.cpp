@@ -68,7 +68,7 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
                            const std::string& label, engine::Color color) {
     engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
-    makeText("Label", face->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, label,
+    makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/SceneKit.h"
 
 #include <string>
 
@@ -33,14 +34,7 @@ const Color LabelColour{0.95f, 0.95f, 0.95f, 1.0f};
 // A rectangle pinned at `anchor` of its parent by its own `anchor` point, offset by `position`.
 RectTransform* widget(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                       Vector2 size) {
-    GameObject* object = GameObject::createWith<RectTransform>(name);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->setParent(parent, false);
-    rect->setAnchors(anchor, anchor);
-    rect->setPivot(anchor);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(position);
-    return rect;
+    return static_cast<RectTransform*>(makeWidget(name, parent, pinned(anchor, position, size))->transform());
 }
 
 engine::Text* label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
