@@ -1,14 +1,13 @@
 #include "prototypes/throw/AimLineControl.h"
 
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "prototypes/throw/TrajectoryControl.h"
 
 void AimLineControl::start() {
-    GetPoints();
     trajectory = getComponent<TrajectoryControl>();
-    if (!trajectory) {
-        return;
-    }
+    engine::requireCollaborators(*this, {{"aimLine", aimLine}, {"trajectory", trajectory}});
+    GetPoints();
     trajectory->On_TouchStart.add(this, &AimLineControl::ActiveAimLine);
     trajectory->On_TouchStart.add(this, &AimLineControl::Move);
     trajectory->On_Swipe.add(this, &AimLineControl::Move);
@@ -17,18 +16,12 @@ void AimLineControl::start() {
 
 void AimLineControl::GetPoints() {
     points.clear();
-    if (aimLine) {
-        for (engine::Transform* child : aimLine->transform()->children()) {
-            points.emplace_back(child);
-        }
+    for (engine::Transform* child : aimLine->transform()->children()) {
+        points.emplace_back(child);
     }
 }
 
-void AimLineControl::ActiveAimLine() {
-    if (aimLine) {
-        aimLine->setActive(true);
-    }
-}
+void AimLineControl::ActiveAimLine() { aimLine->setActive(true); }
 
 void AimLineControl::Move() {
     float count = static_cast<float>(points.size());
@@ -40,8 +33,4 @@ void AimLineControl::Move() {
     }
 }
 
-void AimLineControl::DisableAimLine() {
-    if (aimLine) {
-        aimLine->setActive(false);
-    }
-}
+void AimLineControl::DisableAimLine() { aimLine->setActive(false); }

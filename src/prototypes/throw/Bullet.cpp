@@ -1,19 +1,19 @@
 #include "prototypes/throw/Bullet.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Clock.h"
 #include "prototypes/throw/GameProcessControl.h"
 #include "prototypes/throw/TrajectoryControl.h"
 
-void Bullet::start() { FlyAlongCurve(0.0f); }
+void Bullet::start() {
+    engine::requireCollaborators(*this, {{"trajectory", trajectory}});
+    FlyAlongCurve(0.0f);
+}
 
 void Bullet::update() {
-    if (!trajectory) {
-        engine::destroy(gameObject());
-        return;
-    }
     deltaTime = engine::Time::deltaTime();
     time += deltaTime * speed / trajectory->arcLength;
     if (time > life) {
@@ -29,9 +29,6 @@ void Bullet::update() {
 void Bullet::onDestroy() { GameProcessControl::Instance()->CheckWin(); }
 
 void Bullet::FlyAlongCurve(float time) {
-    if (!trajectory) {
-        return;
-    }
     float angle = 0.0f;
     transform()->setPosition(trajectory->GetPathPoint(time, angle));
     transform()->setRotation(engine::Quaternion::euler(0.0f, angle, 0.0f));

@@ -1,6 +1,7 @@
 #include "prototypes/throw/ThrowBullet_Player.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "prototypes/throw/Bullet.h"
@@ -9,11 +10,11 @@
 #include "prototypes/throw/TrajectoryControl.h"
 
 void ThrowBullet_Player::start() {
-    if (trajectory) {
-        trajectory->On_SwipeEnd.add(this, &ThrowBullet_Player::StartFire);
-        trajectory->On_TouchStart.add(this, &ThrowBullet_Player::Animation_Turn);
-    }
     animator = getComponent<engine::Animator>();
+    engine::requireCollaborators(
+        *this, {{"muzzle", muzzle}, {"trajectory", trajectory}, {"bullet", bullet}, {"animator", animator}});
+    trajectory->On_SwipeEnd.add(this, &ThrowBullet_Player::StartFire);
+    trajectory->On_TouchStart.add(this, &ThrowBullet_Player::Animation_Turn);
     GameProcessControl::Instance()->SetBulletLeft(bulletCount);
 }
 
@@ -25,35 +26,25 @@ bool ThrowBullet_Player::onAnimationEvent(std::string_view functionName, std::st
     return true;
 }
 
-void ThrowBullet_Player::StartFire() {
-    if (animator) {
-        animator->setTrigger("fire");
-    }
-}
+void ThrowBullet_Player::StartFire() { animator->setTrigger("fire"); }
 
 void ThrowBullet_Player::Animation_Turn() {
-    if (animator && trajectory && trajectory->target) {
-        engine::Vector3 offset = trajectory->target->position() - transform()->position();
-        animator->setFloat("horizontal", engine::Vector3::dot(offset, transform()->right()));
-    }
+    engine::Vector3 offset = trajectory->target->position() - transform()->position();
+    animator->setFloat("horizontal", engine::Vector3::dot(offset, transform()->right()));
 }
 
 void ThrowBullet_Player::Fire() {
     GameProcessControl* level = GameProcessControl::Instance();
-    if (level->BulletLeft <= 0 || !trajectory || !trajectory->start) {
+    if (level->BulletLeft <= 0) {
         return;
     }
     if (EffectManager::Instance) {
         EffectManager::Instance->PlayFireEffect(trajectory->start);
-        if (muzzle) {
-            EffectManager::Instance->PlayGunSmokeEffet(muzzle);
-        }
+        EffectManager::Instance->PlayGunSmokeEffet(muzzle);
     }
     level->BulletDecrease();
-    if (bullet) {
-        // Its orientation comes from its first path step.
-        Bullet* thrown = engine::instantiate(*bullet, trajectory->start->position(), engine::Quaternion::identity());
-        thrown->trajectory = trajectory;
-        thrown->gameObject()->setActive(true);
-    }
+    // Its orientation comes from its first path step.
+    Bullet* thrown = engine::instantiate(*bullet, trajectory->start->position(), engine::Quaternion::identity());
+    thrown->trajectory = trajectory;
+    thrown->gameObject()->setActive(true);
 }

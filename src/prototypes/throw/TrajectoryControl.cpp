@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Debug.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "prototypes/throw/GameProcessControl.h"
 
@@ -28,6 +29,8 @@ Vector2 xz(Vector3 v) { return {v.x, v.z}; }
 } // namespace
 
 void TrajectoryControl::startUp() {
+    engine::requireCollaborators(
+        *this, {{"target", target}, {"start", start}, {"plane", plane}, {"cameraDir", cameraDir}});
     layer = engine::LayerMask::nameToLayer("AimPlane");
     GameProcessControl* level = GameProcessControl::Instance();
     level->GameLogic_Win.add(this, &TrajectoryControl::DisableControl);
@@ -35,12 +38,8 @@ void TrajectoryControl::startUp() {
     engine::Gestures::touchStart().add(this, &TrajectoryControl::TouchStart);
     engine::Gestures::swipe().add(this, &TrajectoryControl::Drag);
     engine::Gestures::touchUp().add(this, &TrajectoryControl::Left);
-    if (plane) {
-        plane->gameObject()->setLayer(layer);
-        if (start) {
-            plane->setPosition(start->position());
-        }
-    }
+    plane->gameObject()->setLayer(layer);
+    plane->setPosition(start->position());
 }
 
 // A destroyed control must not hear touches, whether or not the level ended first.
@@ -59,8 +58,8 @@ void TrajectoryControl::DisableControl() {
 
 void TrajectoryControl::TouchStart(const engine::Gesture& gesture) {
     engine::Camera* camera = engine::Camera::main();
-    if (!start || !target || !camera) {
-        return;
+    if (!camera) {
+        return; // nothing to aim with
     }
     Vector3 local = start->localPosition();
     start->setLocalPosition({0.0f, local.y, 0.0f});
@@ -84,7 +83,7 @@ void TrajectoryControl::TouchStart(const engine::Gesture& gesture) {
 
 void TrajectoryControl::Drag(const engine::Gesture& gesture) {
     engine::Camera* camera = engine::Camera::main();
-    if (!cameraDir || !camera) {
+    if (!camera) {
         return;
     }
     cameraDir->setRotation(engine::Quaternion::euler(0.0f, camera->transform()->eulerAngles().y, 0.0f));
@@ -129,13 +128,13 @@ void TrajectoryControl::BuildCurceSimple() {
 }
 
 Vector3 TrajectoryControl::GetPathPoint(float time, float& radialAngle) const {
-    Vector3 from = start ? start->position() : Vector3::zero();
+    Vector3 from = start->position();
     if (moveOut) {
         Vector2 point = curve.GetPositionOnCurve(time, radialAngle);
         radialAngle = (Vector2::dot(rightV2, move) > 0.0f ? 90.0f : -90.0f) - radialAngle;
         return {point.x, from.y, point.y};
     }
-    Vector3 aim = target ? target->position() : from + forward;
+    Vector3 aim = target->position();
     radialAngle = Vector3::angle(aim - from, Vector3::forward());
     if (aim.x < from.x) {
         radialAngle = 360.0f - radialAngle;
@@ -150,9 +149,6 @@ void TrajectoryControl::DrawCircle() const {
         Vector3 next = GetPathPoint(static_cast<float>(i) / DebugSegments, angle);
         engine::Debug::drawLine(previous, next, engine::Color::white(), 0.02f);
         previous = next;
-    }
-    if (!start || !target) {
-        return;
     }
     Vector3 from = start->position();
     engine::Debug::drawLine(from, target->position(), engine::Color::yellow());

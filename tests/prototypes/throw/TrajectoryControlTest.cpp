@@ -133,6 +133,10 @@ TEST_F(Aiming, TheEndOfTheLevelAndTheControlsDestructionStopTheTouches) {
     EXPECT_EQ(engine::Gestures::touchStart().handlerCount(), before - 1);
 
     auto* second = GameObject::create("Second")->addComponent<TrajectoryControl>();
+    second->target = trajectory->target;
+    second->start = trajectory->start;
+    second->plane = trajectory->plane;
+    second->cameraDir = trajectory->cameraDir;
     step();
     EXPECT_EQ(engine::Gestures::touchUp().handlerCount(), before);
     std::size_t winListeners = GameProcessControl::Instance()->GameLogic_Win.handlerCount();
