@@ -29,6 +29,10 @@ constexpr float DragPixelsPerFrame = 4.0f;
 constexpr int EvaluationsPerFrame = 12;
 constexpr float AimOffsets[] = {6, -6, 12, -12, 18, -18, 24, -24, 30, -30};
 constexpr float WideDegrees[] = {60, -60, 75, -75};
+// A throw counts as aimed when it would pass this near the middle of its target's chest.
+constexpr float StraightMiss = 0.1f;
+constexpr float CurvedMiss = 0.2f;
+constexpr float GoodEnough = 0.08f;
 
 template <class T>
 T* componentOf(const char* objectName) {
@@ -67,11 +71,6 @@ std::vector<Vector3> livingTargetSpots() {
     }
     return spots;
 }
-
-// A throw counts as aimed when it would pass this near the middle of its target's chest.
-constexpr float StraightMiss = 0.1f;
-constexpr float CurvedMiss = 0.2f;
-constexpr float GoodEnough = 0.08f;
 
 Vector2 screenPoint(Vector3 world) {
     engine::Camera* camera = engine::Camera::main();

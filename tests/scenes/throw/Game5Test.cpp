@@ -17,6 +17,7 @@
 #include "prototypes/throw/ThrowBullet_UIControl.h"
 #include "scenes/SceneList.h"
 #include "scenes/throw/ThrowAutoPlayer.h"
+#include "scenes/throw/ThrowEffects.h"
 #include "support/RuntimeFixture.h"
 
 #include <algorithm>
@@ -70,6 +71,15 @@ protected:
     engine::Ref<ThrowBullet_UIControl> hud;
 };
 
+// The copies of the effect templates now in the scene, wherever they hang.
+int effectsShowing() {
+    int count = 0;
+    for (engine::Transform* root : engine::SceneManager::getActiveScene().roots()) {
+        count += static_cast<int>(root->gameObject()->getComponentsInChildren<scenes::throwing::OneShotEffect>().size());
+    }
+    return count;
+}
+
 std::vector<engine::Collider*> collidersOnLayer(const char* name) {
     std::vector<engine::Collider*> found;
     for (engine::Transform* root : engine::SceneManager::getActiveScene().roots()) {
@@ -111,11 +121,15 @@ TEST_F(Game5, TheLevelHoldsAThrowerTargetsOfLimbsAndAYardOnTheirLayers) {
 TEST_F(Game5, AScriptedPlayKnocksEveryTargetDownToTheVictoryScreen) {
     open();
     play("game5-victory.input");
+    step(90); // past the first throw's release
+    EXPECT_GE(effectsShowing(), 2) << "the flash at the throw point and the smoke at the hand";
     ASSERT_TRUE(runUntilAnOutcome(15.0));
     EXPECT_TRUE(hud->vectoryUI->activeSelf());
     EXPECT_FALSE(hud->failedUI->activeSelf());
     EXPECT_EQ(standing(), 0);
     EXPECT_EQ(GameProcessControl::Instance()->BulletLeft, 1) << "two targets in line fell to one throw";
+    step(120);
+    EXPECT_EQ(effectsShowing(), 0) << "every effect removes itself once played";
 }
 
 TEST_F(Game5, AScriptedPlayThatThrowsWideEndsOnTheFailureScreenAndRestartPlaysAgain) {
