@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace scenes {
 
@@ -71,6 +72,18 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
     makeText("Label", face->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;
+}
+
+engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color boxColor, engine::Color markColor) {
+    engine::Image* box = makeImage(name, parent, placement, boxColor);
+    auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
+    constexpr float MarkShare = 0.6f; // of the box's size
+    engine::Image* mark = makeImage("Check", box->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                                 placement.size * MarkShare}, markColor);
+    mark->setRaycastTarget(false);
+    toggle->graphic = mark;
+    return toggle;
 }
 
 } // namespace scenes

@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Toggle;
 class Transform;
 } // namespace engine
 
@@ -59,5 +60,8 @@ engine::Text* makeText(const std::string& name, engine::Transform* parent, const
 // A coloured rectangle with a centred label that can be clicked.
 engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
+// A check box: a square of `boxColor` showing a centred mark of `markColor` while it is on.
+engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color boxColor, engine::Color markColor);
 
 } // namespace scenes
