@@ -1,0 +1,63 @@
+#include "scenes/tools/ToolsDemoUi.h"
+
+#include "engine/input/Gestures.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes::toolsDemo {
+namespace {
+
+using engine::Color;
+
+constexpr const char* KeyHelp = "Move the mouse: the ring follows it on the ground    Click: set a marker\n"
+                                "O: remove the oldest marker when all five stand, or stop setting any";
+
+const Color PanelColour{0.08f, 0.08f, 0.1f, 0.75f};
+const Color ReadoutBacking{0.88f, 0.9f, 0.96f, 0.92f};
+const Color ButtonColour{0.22f, 0.42f, 0.7f, 1.0f};
+const Color BoxColour{0.3f, 0.3f, 0.35f, 1.0f};
+const Color MarkColour{0.95f, 0.7f, 0.2f, 1.0f};
+
+// The readout's font is a twentieth of the screen's height; its backing follows.
+void buildReadoutBacking(engine::Transform* canvas) {
+    auto height = static_cast<float>(engine::Screen::height());
+    makeImage("ReadoutBacking", canvas, {{0, 1}, {0, 1}, {0, 1}, {}, {height * 0.5f, height * 0.06f}}, ReadoutBacking)
+        ->setRaycastTarget(false);
+}
+
+} // namespace
+
+ToolsDemoWidgets buildToolsDemoOverlay() {
+    engine::GameObject* canvas = makeCanvas("Canvas");
+    engine::Transform* root = canvas->transform();
+    buildReadoutBacking(root);
+    float below = static_cast<float>(engine::Screen::height()) * 0.06f + 8.0f;
+    makeImage("HelpPanel", root, {{0, 1}, {0, 1}, {0, 1}, {12, -below}, {690, 58}}, PanelColour)->setRaycastTarget(false);
+    makeText("Help", root, {{0, 1}, {0, 1}, {0, 1}, {22, -below - 6}, {670, 48}}, KeyHelp, 16)
+        ->setAlignment(engine::TextAnchor::UpperLeft);
+
+    ToolsDemoWidgets widgets;
+    widgets.status = makeText("Status", root, {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {1000, 26}}, "", 16);
+    widgets.status->setAlignment(engine::TextAnchor::LowerLeft);
+
+    engine::Image* panel = makeImage("ExamplesPanel", root, {{1, 1}, {1, 1}, {1, 1}, {-12, -12}, {250, 150}}, PanelColour);
+    engine::Transform* box = panel->transform();
+    widgets.curveDemo = makeButton("CurveDemoButton", box, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {226, 36}},
+                                   "Load CurveDemo", ButtonColour);
+    widgets.recorderDemo = makeButton("RecorderDemoButton", box, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -54}, {226, 36}},
+                                      "Load RecorderDemo", ButtonColour);
+    widgets.uiCompatibility = makeToggle("UICompatibility", box, {{0, 1}, {0, 1}, {0, 1}, {12, -104}, {22, 22}},
+                                         BoxColour, MarkColour);
+    widgets.uiCompatibility->setIsOnWithoutNotify(engine::Gestures::uiCompatibility());
+    makeText("UICompatibilityLabel", box, {{0, 1}, {0, 1}, {0, 1}, {42, -100}, {200, 40}},
+             "Swipes that start on\nthe UI are not gestures", 14)
+        ->setAlignment(engine::TextAnchor::UpperLeft);
+    return widgets;
+}
+
+} // namespace scenes::toolsDemo
