@@ -46,7 +46,7 @@ CurveControl* buildCurve() {
     GameObject* holder = makeGroup("Curve", nullptr, {-12.0f, 0.0f, 0.0f});
     auto* control = holder->addComponent<CurveControl>();
     control->rank = 3;
-    const Vector3 points[] = {{-8, 0.5f, -6}, {0, 0.5f, 0}, {0, 0.5f, 0}, {8, 0.5f, 6}};
+    const Vector3 points[] = {{-3, 0.5f, -6}, {0, 0.5f, 0}, {0, 0.5f, 0}, {3, 0.5f, 6}};
     for (std::size_t k = 0; k < 4; ++k) {
         bool end = k == 0 || k == 3;
         GameObject* point = makeShape(end ? "End" : "Bend", holder->transform(),

@@ -65,11 +65,10 @@ void ToolsDemoKeys::showStatus() {
     if (!status || !cursor) {
         return;
     }
-    status->setText("Markers listed " + std::to_string(cursor->activeMarkers.size()) + " of " +
-                    std::to_string(cursor->markerLimit) + ", standing " + std::to_string(markersStanding()) +
-                    "    Oldest removed when full: " + (cursor->destroyOldestMarker ? "yes" : "no") +
-                    "    Swipes seen: " + std::to_string(swipes) + "    " + HeroStep + " heard " +
-                    std::to_string(steps) + " times");
+    status->setText("Markers " + std::to_string(cursor->activeMarkers.size()) + " / " +
+                    std::to_string(cursor->markerLimit) + " (" + std::to_string(markersStanding()) +
+                    " standing)    Oldest removed: " + (cursor->destroyOldestMarker ? "yes" : "no") +
+                    "    Swipes: " + std::to_string(swipes) + "    " + HeroStep + ": " + std::to_string(steps));
 }
 
 std::string ToolsDemoKeys::summary(std::int64_t frames) const {

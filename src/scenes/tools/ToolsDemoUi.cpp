@@ -1,7 +1,6 @@
 #include "scenes/tools/ToolsDemoUi.h"
 
 #include "engine/input/Gestures.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,8 +13,12 @@ namespace {
 
 using engine::Color;
 
-constexpr const char* KeyHelp = "Move the mouse: the ring follows it on the ground    Click: set a marker\n"
-                                "O: remove the oldest marker when all five stand, or stop setting any";
+constexpr const char* KeyHelp = "Mouse: the ring follows it    Click: set a marker\n"
+                                "O: when five stand, remove the oldest or set no more";
+// The readout's font is a twentieth of the screen's height: its pale backing is kept a little
+// taller, and as wide as its text at a 16:9 screen.
+constexpr float ReadoutBottom = 0.94f;
+constexpr float ReadoutRight = 0.28f;
 
 const Color PanelColour{0.08f, 0.08f, 0.1f, 0.75f};
 const Color ReadoutBacking{0.88f, 0.9f, 0.96f, 0.92f};
@@ -23,22 +26,17 @@ const Color ButtonColour{0.22f, 0.42f, 0.7f, 1.0f};
 const Color BoxColour{0.3f, 0.3f, 0.35f, 1.0f};
 const Color MarkColour{0.95f, 0.7f, 0.2f, 1.0f};
 
-// The readout's font is a twentieth of the screen's height; its backing follows.
-void buildReadoutBacking(engine::Transform* canvas) {
-    auto height = static_cast<float>(engine::Screen::height());
-    makeImage("ReadoutBacking", canvas, {{0, 1}, {0, 1}, {0, 1}, {}, {height * 0.5f, height * 0.06f}}, ReadoutBacking)
-        ->setRaycastTarget(false);
-}
-
 } // namespace
 
 ToolsDemoWidgets buildToolsDemoOverlay() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     engine::Transform* root = canvas->transform();
-    buildReadoutBacking(root);
-    float below = static_cast<float>(engine::Screen::height()) * 0.06f + 8.0f;
-    makeImage("HelpPanel", root, {{0, 1}, {0, 1}, {0, 1}, {12, -below}, {690, 58}}, PanelColour)->setRaycastTarget(false);
-    makeText("Help", root, {{0, 1}, {0, 1}, {0, 1}, {22, -below - 6}, {670, 48}}, KeyHelp, 16)
+    makeImage("ReadoutBacking", root, {{0, ReadoutBottom}, {ReadoutRight, 1}, {0, 1}, {}, {}}, ReadoutBacking)
+        ->setRaycastTarget(false);
+    engine::Vector2 belowReadout{0.0f, ReadoutBottom};
+    makeImage("HelpPanel", root, {belowReadout, belowReadout, {0, 1}, {12, -8}, {470, 56}}, PanelColour)
+        ->setRaycastTarget(false);
+    makeText("Help", root, {belowReadout, belowReadout, {0, 1}, {22, -14}, {450, 46}}, KeyHelp, 15)
         ->setAlignment(engine::TextAnchor::UpperLeft);
 
     ToolsDemoWidgets widgets;
