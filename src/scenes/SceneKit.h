@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Text;
@@ -37,6 +38,10 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
                               engine::Vector3 localPosition = engine::Vector3::zero());
 
+// The main camera at `eye` looking at `target`, and a sun shining along `sunAngles` (Euler
+// degrees): the view of a demo scene.
+engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles);
+
 // Where a widget sits in its parent's rectangle: anchors and pivot as fractions, the position
 // of the pivot relative to the anchors and the size, in pixels.
 struct WidgetSpec {
@@ -60,6 +65,9 @@ engine::Text* makeText(const std::string& name, engine::Transform* parent, const
 // A coloured rectangle with a centred label that can be clicked.
 engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
+// A dark, translucent panel with a text inside it, kept off its edges: key help on screen.
+engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                            const std::string& text, int fontSize);
 // A check box: a square of `boxColor` showing a centred mark of `markColor` while it is on.
 engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            engine::Color boxColor, engine::Color markColor);

@@ -1,10 +1,7 @@
 #include "scenes/curve/CurveDemoScene.h"
 
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "prototypes/curve/CurveControl.h"
 #include "prototypes/curve/DrawLine.h"
@@ -28,17 +25,9 @@ const Color EndColour{0.85f, 0.85f, 0.9f};
 const Color BendColour{0.95f, 0.3f, 0.25f};
 const Color HandleColour{0.95f, 0.8f, 0.2f};
 const Color BallColour{0.3f, 0.75f, 1.0f};
-const Color PanelColour{0.08f, 0.08f, 0.1f, 0.75f};
 
 void buildView() {
-    GameObject* view = GameObject::create("Main Camera");
-    view->setTag("MainCamera");
-    view->addComponent<engine::Camera>()->setFieldOfView(50.0f);
-    view->transform()->setPosition({0.0f, 27.0f, -24.0f});
-    view->transform()->lookAt(Vector3{0.0f, 0.0f, 1.0f});
-    GameObject* sun = GameObject::create("Sun");
-    sun->transform()->setEulerAngles({55.0f, 20.0f, 0.0f});
-    sun->addComponent<engine::Light>();
+    makeView({0.0f, 27.0f, -24.0f}, {0.0f, 0.0f, 1.0f}, 50.0f, {55.0f, 20.0f, 0.0f});
     makeShape("Ground", nullptr, {PrimitiveType::Plane, {0.0f, -0.05f, 0.0f}, {5.0f, 1.0f, 3.0f}, {}, GroundColour});
 }
 
@@ -81,11 +70,7 @@ DrawLine* buildPath() {
 
 engine::Text* buildOverlay() {
     GameObject* canvas = makeCanvas("Canvas");
-    makeImage("HelpPanel", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {640, 62}}, PanelColour)
-        ->setRaycastTarget(false);
-    engine::Text* help = makeText("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {22, -18}, {620, 50}},
-                                  KeyHelp, 16);
-    help->setAlignment(engine::TextAnchor::UpperLeft);
+    makeTextPanel("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {640, 62}}, KeyHelp, 16);
     engine::Text* status =
         makeText("Status", canvas->transform(), {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {900, 26}}, "", 16);
     status->setAlignment(engine::TextAnchor::LowerLeft);
@@ -118,7 +103,7 @@ void buildCurveDemoScene() {
 }
 
 std::string_view curveDemoTour() {
-    return "0.5 drag 300 250 800 400 0.8\n"
+    return "0.5 drag 250 300 900 300 0.8\n"
            "1.6 key Space\n"
            "2.4 drag 900 500 600 200 0.6\n"
            "3.2 key Space\n"

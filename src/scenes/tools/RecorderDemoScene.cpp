@@ -1,9 +1,6 @@
 #include "scenes/tools/RecorderDemoScene.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/tools/BouncingBodies.h"
@@ -26,18 +23,8 @@ constexpr float ArenaHalfWidth = 5.0f;
 
 const Color FloorColour{0.32f, 0.34f, 0.4f};
 const Color WallColour{0.45f, 0.47f, 0.55f};
-const Color PanelColour{0.08f, 0.08f, 0.1f, 0.75f};
 
-void buildView() {
-    GameObject* view = GameObject::create("Main Camera");
-    view->setTag("MainCamera");
-    view->addComponent<engine::Camera>()->setFieldOfView(50.0f);
-    view->transform()->setPosition({0.0f, 8.5f, -13.0f});
-    view->transform()->lookAt(Vector3{0.0f, 2.2f, 0.5f});
-    GameObject* sun = GameObject::create("Sun");
-    sun->transform()->setEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->addComponent<engine::Light>();
-}
+void buildView() { makeView({0.0f, 8.5f, -13.0f}, {0.0f, 2.2f, 0.5f}, 50.0f, {50.0f, -30.0f, 0.0f}); }
 
 void buildArena() {
     GameObject* arena = makeGroup("Arena", nullptr);
@@ -97,11 +84,7 @@ struct Labels {
 
 Labels buildOverlay() {
     GameObject* canvas = makeCanvas("Canvas");
-    makeImage("HelpPanel", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {520, 62}}, PanelColour)
-        ->setRaycastTarget(false);
-    engine::Text* help = makeText("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {22, -18}, {500, 50}},
-                                  KeyHelp, 16);
-    help->setAlignment(engine::TextAnchor::UpperLeft);
+    makeTextPanel("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {520, 62}}, KeyHelp, 16);
     Labels labels;
     labels.status = makeText("Status", canvas->transform(), {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {900, 26}}, "", 18);
     labels.status->setAlignment(engine::TextAnchor::LowerLeft);

@@ -7,8 +7,6 @@
 #include "engine/audio/ToneSynthesis.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "scenes/SceneKit.h"
@@ -59,14 +57,7 @@ std::shared_ptr<engine::AnimationClip> hopClip() {
 } // namespace
 
 void buildGround() {
-    GameObject* view = GameObject::create("Main Camera");
-    view->setTag("MainCamera");
-    view->addComponent<engine::Camera>()->setFieldOfView(50.0f);
-    view->transform()->setPosition({0.0f, 10.0f, -12.5f});
-    view->transform()->lookAt(Vector3{0.0f, 0.0f, 1.0f});
-    GameObject* sun = GameObject::create("Sun");
-    sun->transform()->setEulerAngles({50.0f, 25.0f, 0.0f});
-    sun->addComponent<engine::Light>();
+    makeView({0.0f, 10.0f, -12.5f}, {0.0f, 0.0f, 1.0f}, 50.0f, {50.0f, 25.0f, 0.0f});
     GameObject* ground = makeShape("Ground", nullptr,
                                    {PrimitiveType::Cube, {0.0f, -0.1f, 1.0f}, {22.0f, 0.2f, 13.0f}, {}, GroundColour});
     ground->addComponent<engine::BoxCollider>();

@@ -34,10 +34,7 @@ ToolsDemoWidgets buildToolsDemoOverlay() {
     makeImage("ReadoutBacking", root, {{0, ReadoutBottom}, {ReadoutRight, 1}, {0, 1}, {}, {}}, ReadoutBacking)
         ->setRaycastTarget(false);
     engine::Vector2 belowReadout{0.0f, ReadoutBottom};
-    makeImage("HelpPanel", root, {belowReadout, belowReadout, {0, 1}, {12, -8}, {470, 56}}, PanelColour)
-        ->setRaycastTarget(false);
-    makeText("Help", root, {belowReadout, belowReadout, {0, 1}, {22, -14}, {450, 46}}, KeyHelp, 15)
-        ->setAlignment(engine::TextAnchor::UpperLeft);
+    makeTextPanel("Help", root, {belowReadout, belowReadout, {0, 1}, {12, -8}, {470, 56}}, KeyHelp, 15);
 
     ToolsDemoWidgets widgets;
     widgets.status = makeText("Status", root, {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {1000, 26}}, "", 16);
