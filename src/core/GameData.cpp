@@ -1,7 +1,6 @@
 #include "core/GameData.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "core/PersistentInstance.h"
 #include "engine/storage/SaveStore.h"
 
 using engine::SaveStore;
@@ -11,15 +10,7 @@ constexpr const char* CoinKey = "Coin";
 constexpr const char* SceneLevelKey = "SceneLevel";
 } // namespace
 
-GameData* GameData::Instance() {
-    if (!instance) {
-        engine::GameObject* object = engine::GameObject::create("GameData");
-        engine::dontDestroyOnLoad(object);
-        instance = object->addComponent<GameData>();
-        instance->init();
-    }
-    return instance.get();
-}
+GameData* GameData::Instance() { return persistentInstance(instance, "GameData"); }
 
 void GameData::init() {
     // Defaults are not written: a key is first stored by the first change of its value.

@@ -1,8 +1,7 @@
 #include "core/LevelCtrl.h"
 
 #include "core/GameData.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "core/PersistentInstance.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/time/Random.h"
 
@@ -19,14 +18,7 @@ constexpr const char* EvenDescribe = "Defeat the enemies";
 
 } // namespace
 
-LevelCtrl* LevelCtrl::Instance() {
-    if (!instance) {
-        engine::GameObject* object = engine::GameObject::create("LevelCtrl");
-        engine::dontDestroyOnLoad(object);
-        instance = object->addComponent<LevelCtrl>();
-    }
-    return instance.get();
-}
+LevelCtrl* LevelCtrl::Instance() { return persistentInstance(instance, "LevelCtrl"); }
 
 std::string LevelCtrl::sceneNameOf(int level) { return level % 2 != 0 ? "Level_1" : "Level_2"; }
 

@@ -84,7 +84,7 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
                            const std::string& label, engine::Color color) {
     engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
-    makeText("Label", face->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, label,
+    makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;
 }
@@ -96,7 +96,7 @@ engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, 
     panel->setRaycastTarget(false);
     constexpr engine::Vector2 Margin{10.0f, 6.0f};
     engine::Text* label =
-        makeText("Text", panel->transform(), {{0, 0}, {1, 1}, {0, 1}, {Margin.x, -Margin.y}, Margin * -2.0f}, text, fontSize);
+        makeText("Text", panel->transform(), {BottomLeft, TopRight, TopLeft, {Margin.x, -Margin.y}, Margin * -2.0f}, text, fontSize);
     label->setAlignment(engine::TextAnchor::UpperLeft);
     return label;
 }
@@ -106,8 +106,7 @@ engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, c
     engine::Image* box = makeImage(name, parent, placement, boxColor);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
     constexpr float MarkShare = 0.6f; // of the box's size
-    engine::Image* mark = makeImage("Check", box->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                                                 placement.size * MarkShare}, markColor);
+    engine::Image* mark = makeImage("Check", box->transform(), centredOn(Middle, placement.size * MarkShare), markColor);
     mark->setRaycastTarget(false);
     toggle->graphic = mark;
     return toggle;

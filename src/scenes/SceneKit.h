@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
+#include "scenes/Layout.h"
 
 #include <string>
 
@@ -41,16 +42,6 @@ engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent
 // The main camera at `eye` looking at `target`, and a sun shining along `sunAngles` (Euler
 // degrees): the view of a demo scene.
 engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles);
-
-// Where a widget sits in its parent's rectangle: anchors and pivot as fractions, the position
-// of the pivot relative to the anchors and the size, in pixels.
-struct WidgetSpec {
-    engine::Vector2 anchorMin{0.5f, 0.5f};
-    engine::Vector2 anchorMax{0.5f, 0.5f};
-    engine::Vector2 pivot{0.5f, 0.5f};
-    engine::Vector2 position;
-    engine::Vector2 size{100.0f, 100.0f};
-};
 
 // A screen-space canvas covering the whole screen.
 engine::GameObject* makeCanvas(const std::string& name);

@@ -1,11 +1,10 @@
 #include "telemetry/HTTP.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/net/Json.h"
+#include "engine/net/UrlEncoding.h"
 #include "engine/platform/AnalyticsSettings.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/net/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,15 +41,7 @@ const std::string& GlobleConf::mIP() {
     return engine::AnalyticsSettings::baseUrl();
 }
 
-HTTP* HTTP::Instance() {
-    if (!instance || instance->gameObject()->isDestroying()) {
-        engine::GameObject* object = engine::GameObject::create("HTTP");
-        engine::dontDestroyOnLoad(object);
-        instance = object->addComponent<HTTP>();
-        instance->init();
-    }
-    return instance.get();
-}
+HTTP* HTTP::Instance() { return persistentInstance(instance, "HTTP"); }
 
 HTTP::HTTP() : ip(GlobleConf::mIP()) {}
 

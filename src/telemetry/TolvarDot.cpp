@@ -1,12 +1,11 @@
 #include "telemetry/TolvarDot.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/DeviceId.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
-#include "tactics/presentation/publicFun.h"
 #include "telemetry/HTTP.h"
 
 #include <array>
@@ -68,15 +67,7 @@ constexpr const char* VexaKitPrefix = "VexaKitEvent_";
 
 } // namespace
 
-TolvarDot* TolvarDot::Instance() {
-    if (!instance || instance->gameObject()->isDestroying()) {
-        engine::GameObject* object = engine::GameObject::create("TolvarDot");
-        instance = object->addComponent<TolvarDot>();
-        instance->init();
-        engine::dontDestroyOnLoad(object);
-    }
-    return instance.get();
-}
+TolvarDot* TolvarDot::Instance() { return persistentInstance(instance, "TolvarDot"); }
 
 void TolvarDot::init() {
     dotDic.clear();
@@ -194,7 +185,7 @@ void TolvarDot::report(mEventEnum milestone) {
 
 void TolvarDot::send(mEventEnum milestone) {
     const MilestoneEntry& entry = entryOf(milestone);
-    std::string phoneId = publicFun::Instance()->getPhoneUUID();
+    const std::string& phoneId = engine::DeviceId::get();
     HTTP::Instance()->sendMDot(phoneId, Instance()->getEventID(milestone), entry.name,
                                [milestone](const engine::WebRequest& request, const nlohmann::json&) {
                                    if (request.responseCode() == 200) {

@@ -1,8 +1,11 @@
 #include "engine/scene/Object.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/CloneScope.h"
+#include "engine/scene/TypeName.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -85,6 +88,12 @@ void releaseReservedId(ObjectId id) {
 }
 
 ObjectId remapDuringClone(ObjectId id) { return CloneScope::remap(id); }
+
+void emptyHandleDereferenced(const std::type_info& type) {
+    Diagnostics::error("a handle to " + typeName(type) +
+                       " was dereferenced while empty: its object is gone or was never set");
+    std::abort();
+}
 
 } // namespace detail
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -39,11 +40,15 @@ namespace detail {
 // While an object tree is being copied, handles that point into the original tree are
 // redirected to the matching copies.
 ObjectId remapDuringClone(ObjectId id);
+// Reading through an empty handle is a fault of the code, not of the data: one line names the
+// handle's type and the program stops there, in every build, instead of crashing later.
+[[noreturn]] void emptyHandleDereferenced(const std::type_info& type);
 } // namespace detail
 
-// A weak handle: reads as empty once its object is destroyed, so nothing ever dangles.
-// T may be incomplete where a handle is declared (a header can name a component it only
-// forward-declares); it must be complete where the handle is read.
+// A weak handle: reads as empty once its object is destroyed, so nothing ever dangles. Test it
+// ("if the attacker still exists") before reaching through it: `->` and `*` on an empty handle
+// stop the program. T may be incomplete where a handle is declared (a header can name a
+// component it only forward-declares); it must be complete where the handle is read.
 template <class T>
 class Ref {
 public:
@@ -64,8 +69,8 @@ public:
         static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
         return static_cast<T*>(Object::resolve(id_));
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return present(); }
+    T& operator*() const { return *present(); }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
 
@@ -79,6 +84,14 @@ public:
     }
 
 private:
+    T* present() const {
+        T* object = get();
+        if (!object) {
+            detail::emptyHandleDereferenced(typeid(T));
+        }
+        return object;
+    }
+
     ObjectId id_;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Text.h"
-#include "tactics/presentation/EffectCtrl.h"
-#include "tactics/presentation/MusicCtrl.h"
-#include "tactics/presentation/publicFun.h"
+#include "feedback/EffectCtrl.h"
+#include "feedback/MusicCtrl.h"
+#include "feedback/publicFun.h"
 
 #include <array>
 #include <cmath>

@@ -6,12 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/camera/CameraDemoKeys.h"
 #include "scenes/camera/CameraDemoSounds.h"
 #include "scenes/camera/CameraDemoUi.h"
 #include "scenes/camera/CameraDemoWorld.h"
 #include "scenes/effects/EffectResources.h"
-#include "tactics/presentation/ScreenFeedback.h"
+#include "tactics/presentation/ObstacleDeal.h"
 
 namespace scenes {
 

@@ -34,14 +34,7 @@ const Color LabelColour{0.95f, 0.95f, 0.95f, 1.0f};
 // A rectangle pinned at `anchor` of its parent by its own `anchor` point, offset by `position`.
 RectTransform* widget(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                       Vector2 size) {
-    GameObject* object = GameObject::createWith<RectTransform>(name);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->setParent(parent, false);
-    rect->setAnchors(anchor, anchor);
-    rect->setPivot(anchor);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(position);
-    return rect;
+    return static_cast<RectTransform*>(makeWidget(name, parent, pinned(anchor, position, size))->transform());
 }
 
 engine::Text* label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
@@ -84,7 +77,7 @@ SliderRow sliderRow(engine::Transform* panel, float y, const std::string& name, 
 }
 
 engine::Toggle* toggleRow(engine::Transform* panel, float y, const std::string& name) {
-    engine::Toggle* toggle = makeToggle(name, panel, {{0, 1}, {0, 1}, {0, 1}, {12, y - 2}, {20, 20}}, TrackColour, FillColour);
+    engine::Toggle* toggle = makeToggle(name, panel, pinned(TopLeft, {12, y - 2}, {20, 20}), TrackColour, FillColour);
     label(name + "Name", panel, {0, 1}, {40, y}, {200, 24}, name, 15);
     return toggle;
 }

@@ -70,9 +70,9 @@ DrawLine* buildPath() {
 
 engine::Text* buildOverlay() {
     GameObject* canvas = makeCanvas("Canvas");
-    makeTextPanel("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {640, 62}}, KeyHelp, 16);
+    makeTextPanel("Help", canvas->transform(), pinned(TopLeft, {12, -12}, {640, 62}), KeyHelp, 16);
     engine::Text* status =
-        makeText("Status", canvas->transform(), {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {900, 26}}, "", 16);
+        makeText("Status", canvas->transform(), pinned(BottomLeft, {16, 12}, {900, 26}), "", 16);
     status->setAlignment(engine::TextAnchor::LowerLeft);
     return status;
 }

@@ -4,10 +4,10 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "feedback/EffectCtrl.h"
+#include "feedback/MusicCtrl.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/effects/TargetMarker.h"
-#include "tactics/presentation/EffectCtrl.h"
-#include "tactics/presentation/MusicCtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
 
 namespace scenes {
 namespace {

@@ -84,11 +84,11 @@ struct Labels {
 
 Labels buildOverlay() {
     GameObject* canvas = makeCanvas("Canvas");
-    makeTextPanel("Help", canvas->transform(), {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {520, 62}}, KeyHelp, 16);
+    makeTextPanel("Help", canvas->transform(), pinned(TopLeft, {12, -12}, {520, 62}), KeyHelp, 16);
     Labels labels;
-    labels.status = makeText("Status", canvas->transform(), {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {900, 26}}, "", 18);
+    labels.status = makeText("Status", canvas->transform(), pinned(BottomLeft, {16, 12}, {900, 26}), "", 18);
     labels.status->setAlignment(engine::TextAnchor::LowerLeft);
-    labels.banner = makeText("Banner", canvas->transform(), {{1, 1}, {1, 1}, {1, 1}, {-20, -14}, {360, 48}}, "", 34);
+    labels.banner = makeText("Banner", canvas->transform(), pinned(TopRight, {-20, -14}, {360, 48}), "", 34);
     labels.banner->setAlignment(engine::TextAnchor::UpperRight);
     return labels;
 }

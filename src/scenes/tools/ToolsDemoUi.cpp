@@ -31,25 +31,25 @@ const Color MarkColour{0.95f, 0.7f, 0.2f, 1.0f};
 ToolsDemoWidgets buildToolsDemoOverlay() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     engine::Transform* root = canvas->transform();
-    makeImage("ReadoutBacking", root, {{0, ReadoutBottom}, {ReadoutRight, 1}, {0, 1}, {}, {}}, ReadoutBacking)
+    makeImage("ReadoutBacking", root, {{0, ReadoutBottom}, {ReadoutRight, 1}, TopLeft, {}, {}}, ReadoutBacking)
         ->setRaycastTarget(false);
     engine::Vector2 belowReadout{0.0f, ReadoutBottom};
-    makeTextPanel("Help", root, {belowReadout, belowReadout, {0, 1}, {12, -8}, {470, 56}}, KeyHelp, 15);
+    makeTextPanel("Help", root, pinned(belowReadout, TopLeft, {12, -8}, {470, 56}), KeyHelp, 15);
 
     ToolsDemoWidgets widgets;
-    widgets.status = makeText("Status", root, {{0, 0}, {0, 0}, {0, 0}, {16, 12}, {1000, 26}}, "", 16);
+    widgets.status = makeText("Status", root, pinned(BottomLeft, {16, 12}, {1000, 26}), "", 16);
     widgets.status->setAlignment(engine::TextAnchor::LowerLeft);
 
-    engine::Image* panel = makeImage("ExamplesPanel", root, {{1, 1}, {1, 1}, {1, 1}, {-12, -12}, {250, 150}}, PanelColour);
+    engine::Image* panel = makeImage("ExamplesPanel", root, pinned(TopRight, {-12, -12}, {250, 150}), PanelColour);
     engine::Transform* box = panel->transform();
-    widgets.curveDemo = makeButton("CurveDemoButton", box, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {226, 36}},
+    widgets.curveDemo = makeButton("CurveDemoButton", box, pinned(Top, {0, -10}, {226, 36}),
                                    "Load CurveDemo", ButtonColour);
-    widgets.recorderDemo = makeButton("RecorderDemoButton", box, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -54}, {226, 36}},
+    widgets.recorderDemo = makeButton("RecorderDemoButton", box, pinned(Top, {0, -54}, {226, 36}),
                                       "Load RecorderDemo", ButtonColour);
-    widgets.uiCompatibility = makeToggle("UICompatibility", box, {{0, 1}, {0, 1}, {0, 1}, {12, -104}, {22, 22}},
+    widgets.uiCompatibility = makeToggle("UICompatibility", box, pinned(TopLeft, {12, -104}, {22, 22}),
                                          BoxColour, MarkColour);
     widgets.uiCompatibility->setIsOnWithoutNotify(engine::Gestures::uiCompatibility());
-    makeText("UICompatibilityLabel", box, {{0, 1}, {0, 1}, {0, 1}, {42, -100}, {200, 40}},
+    makeText("UICompatibilityLabel", box, pinned(TopLeft, {42, -100}, {200, 40}),
              "Swipes that start on\nthe UI are not gestures", 14)
         ->setAlignment(engine::TextAnchor::UpperLeft);
     return widgets;

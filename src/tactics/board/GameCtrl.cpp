@@ -4,26 +4,28 @@
 #include "core/LevelCtrl.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Random.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Text.h"
+#include "feedback/EffectCtrl.h"
 #include "tactics/board/GridsCtrl.h"
 #include "tactics/cards/CardGo.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/cards/mDemoEvent.h"
 #include "tactics/fighters/AiBehavour.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/EffectCtrl.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
+#include "tactics/presentation/ObstacleDeal.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 #include "telemetry/TolvarDot.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 using engine::GameObject;
@@ -45,11 +47,16 @@ Player* spawnFighter(const char* prefabPath, const std::vector<int>& cell, GridT
 
 void GameCtrl::awake() { Instance = this; }
 
+// The round needs its board, its hand and the player's fighter; the screens, cut-scenes and
+// effects around it are used where the scene has them.
 void GameCtrl::start() {
+    engine::requireCollaborators(*this,
+                                 {{"GridsCtrl", GridsCtrl::Instance}, {"CardsCtrl", CardsCtrl::Instance}});
     LevelCtrl::Instance();
     GridsCtrl::Instance->init();
     playersInit1();
-    if (ObstacleDeal::instance && mPlayer) {
+    engine::requireCollaborators(*this, {{"mPlayer (the fighter made from \"Prefabs/Player\")", mPlayer}});
+    if (ObstacleDeal::instance) {
         ObstacleDeal::instance->target = mPlayer->gameObject();
     }
     apSubscription_ = mPlayer->curAP.subscribe([](const int& ap) {
@@ -131,6 +138,7 @@ void GameCtrl::onRound(roundEnum round) {
 }
 
 void GameCtrl::cardSelect(CardGo* cardGo) {
+    assert(cardGo && cardGo->cardEntity && "a card event names a dealt card's widget");
     if (!mPlayer || !mPlayer->curGrid) {
         return;
     }
@@ -139,6 +147,7 @@ void GameCtrl::cardSelect(CardGo* cardGo) {
 }
 
 void GameCtrl::cardEndSelect(CardGo* cardgo) {
+    assert(cardgo && cardgo->cardEntity && "a card event names a dealt card's widget");
     GridsCtrl* board = GridsCtrl::Instance.get();
     board->endTipArea();
     CardsCtrl::Instance->endSelectCardGo(cardgo);
@@ -185,6 +194,7 @@ void GameCtrl::nextAiRound() {
 }
 
 void GameCtrl::removeEnemy(Player* player, float diedAnimTime, float destroyTime) {
+    assert(player && "removeEnemy is told which fighter goes");
     auto found = std::find_if(curEnemyList.begin(), curEnemyList.end(),
                               [&](const engine::Ref<Player>& enemy) { return enemy && enemy->id == player->id; });
     if (found != curEnemyList.end()) {
@@ -194,7 +204,9 @@ void GameCtrl::removeEnemy(Player* player, float diedAnimTime, float destroyTime
         curEnemyList.erase(found);
         if (curEnemyList.empty()) {
             engine::Log::debug("你赢了");
-            GameoverUICtrl::instance->show(true, 0.0f);
+            if (GameoverUICtrl::instance) {
+                GameoverUICtrl::instance->show(true, 0.0f);
+            }
         }
     }
     player->died(diedAnimTime, destroyTime);
@@ -206,8 +218,12 @@ void GameCtrl::removeUser(float diedAnimTime, float destroyTime) {
     }
     mPlayer->died(diedAnimTime, destroyTime);
     engine::Log::debug("你输了");
-    GameoverUICtrl::instance->show(false, 0.0f);
-    TimeLineCtrl::instance->Play({"EndGame_LOSE"});
+    if (GameoverUICtrl::instance) {
+        GameoverUICtrl::instance->show(false, 0.0f);
+    }
+    if (TimeLineCtrl::instance) {
+        TimeLineCtrl::instance->Play({"EndGame_LOSE"});
+    }
 }
 
 bool GameCtrl::isWin() const {

@@ -7,13 +7,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "feedback/MusicCtrl.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardGo.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/cards/mDemoEvent.h"
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
-#include "tactics/presentation/MusicCtrl.h"
 
 using engine::Vector3;
 

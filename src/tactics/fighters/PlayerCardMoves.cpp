@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
+#include "feedback/MusicCtrl.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/MusicCtrl.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 
 #include <optional>

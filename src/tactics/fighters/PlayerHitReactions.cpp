@@ -1,9 +1,9 @@
 #include "engine/math/Quaternion.h"
+#include "feedback/EffectCtrl.h"
+#include "feedback/MusicCtrl.h"
+#include "feedback/publicFun.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/EffectCtrl.h"
-#include "tactics/presentation/MusicCtrl.h"
-#include "tactics/presentation/publicFun.h"
 
 #include <string_view>
 

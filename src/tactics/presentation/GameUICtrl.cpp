@@ -5,16 +5,17 @@
 #include "core/LevelCtrl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "feedback/MusicCtrl.h"
+#include "feedback/publicFun.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/MusicCtrl.h"
 #include "tactics/presentation/SettingUI.h"
-#include "tactics/presentation/publicFun.h"
 
 #include <algorithm>
 #include <string>
@@ -69,7 +70,16 @@ void GameUICtrl::awake() {
     instance = this;
 }
 
+// The coin label, the momentum label, the player's panel and the level progress are optional.
 void GameUICtrl::start() {
+    engine::requireCollaborators(*this, {{"endRoundBtn", endRoundBtn},
+                                         {"LevelText", LevelText},
+                                         {"missionTitle", missionTitle},
+                                         {"missionDescribe", missionDescribe},
+                                         {"roundText", roundText},
+                                         {"cardDescribeTran", cardDescribeTran},
+                                         {"cardDescribeText", cardDescribeText},
+                                         {"gridTipIcon", gridTipIcon}});
     endRoundBtn->onClick.add(this, &GameUICtrl::endRoundBtnClick);
     if (GameCtrl::Instance) {
         roundSubscription_ =

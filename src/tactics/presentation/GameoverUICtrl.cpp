@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/LevelCtrl.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,17 @@ void GameoverUICtrl::awake() {
     instance = this;
 }
 
+// The two panels are only shown and hidden by the ending cut-scenes, which test for them.
 void GameoverUICtrl::start() {
+    engine::requireCollaborators(*this, {{"cg", cg},
+                                         {"nextBtn", nextBtn},
+                                         {"restartBtn", restartBtn},
+                                         {"sceneLevelText_WIN", sceneLevelText_WIN},
+                                         {"describeText_WIN", describeText_WIN},
+                                         {"enemyCountText", enemyCountText},
+                                         {"awardCoinText", awardCoinText},
+                                         {"sceneLevelText_LOSE", sceneLevelText_LOSE},
+                                         {"describeText_LOSE", describeText_LOSE}});
     cg->setAlpha(0.0f);
     cg->setInteractable(false);
     cg->setBlocksRaycasts(false);

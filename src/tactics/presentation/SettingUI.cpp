@@ -1,10 +1,11 @@
 #include "tactics/presentation/SettingUI.h"
 
 #include "core/LevelCtrl.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "tactics/presentation/MusicCtrl.h"
+#include "feedback/MusicCtrl.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ void SettingUI::awake() {
 }
 
 void SettingUI::start() {
+    engine::requireCollaborators(*this, {{"upLevelBtn", upLevelBtn},
+                                         {"nextLevelBtn", nextLevelBtn},
+                                         {"bg", bg},
+                                         {"openBtn", openBtn},
+                                         {"closeBtn", closeBtn},
+                                         {"bgMusic", bgMusic}});
     upLevelBtn->onClick.add(this, &SettingUI::upLevelBtnClick);
     nextLevelBtn->onClick.add(this, &SettingUI::nextLevelBtnClick);
     openBtn->onClick.add(this, &SettingUI::show);

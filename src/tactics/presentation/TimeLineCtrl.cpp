@@ -5,10 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Random.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "feedback/MusicCtrl.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/presentation/GameUICtrl.h"
-#include "tactics/presentation/MusicCtrl.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "tactics/presentation/TipUICtrl.h"
 
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +12,10 @@ constexpr float TipSeconds = 3.0f;
 
 void TipUICtrl::awake() {
     instance = this;
+}
+
+void TipUICtrl::start() {
+    engine::requireCollaborators(*this, {{"tipText", tipText}});
 }
 
 // A new tip gets its full time, however long the previous one still had.

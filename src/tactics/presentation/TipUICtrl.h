@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Text> tipText;
 
     void awake() override;
+    void start() override;
     void show(const std::string& str);
     void hide();
 

@@ -202,9 +202,8 @@ protected:
     GridsCtrl* board = nullptr;
     CardsCtrl* cards = nullptr;
 
-private:
     // Bare fighters, without an AI: the enemies' turn passes at once and nobody moves.
-    void addFighterTemplates() {
+    virtual void addFighterTemplates() {
         for (const char* path : {"Prefabs/Player", "Prefabs/Enemy"}) {
             runtime().resources().addPrefab(path, engine::Prefab(path, [] {
                                                 engine::GameObject* fighter =
@@ -215,6 +214,7 @@ private:
         }
     }
 
+private:
     // Row 3 of the board is nearest the camera, so the board rises from the hand upwards.
     void buildCamera() {
         engine::GameObject* rig = engine::GameObject::create("Main Camera");

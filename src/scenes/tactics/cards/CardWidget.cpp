@@ -19,7 +19,6 @@ using engine::GameObject;
 
 const Color Ink{0.22f, 0.15f, 0.11f};
 const Color Strike{0.62f, 0.12f, 0.1f};
-const WidgetSpec Stretch{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}};
 
 engine::Image* decoration(const char* name, engine::Transform* parent, const WidgetSpec& placement) {
     engine::Image* image = makeImage(name, parent, placement, Color::white());
@@ -31,14 +30,14 @@ engine::Image* decoration(const char* name, engine::Transform* parent, const Wid
 void buildFace(CardGo& card, engine::Image& face, const CardPictures& pictures) {
     engine::Transform* at = face.transform();
     card.bgImg = &face;
-    card.ApImg = decoration("CostBg", at, {{0, 1}, {0, 1}, {0, 1}, {6, -6}, {58, 58}});
-    card.AP = makeText("Cost", card.ApImg->transform(), Stretch, "0", 32, Color::black());
-    card.cardName = makeText("Name", at, {{0, 1}, {1, 1}, {0.5f, 1}, {30, -14}, {-76, 40}}, "", 22, Ink);
-    card.icon = decoration("Icon", at, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {110, 110}});
+    card.ApImg = decoration("CostBg", at, pinned(TopLeft, {6, -6}, {58, 58}));
+    card.AP = makeText("Cost", card.ApImg->transform(), stretched(), "0", 32, Color::black());
+    // Beside the cost badge, across the rest of the top edge.
+    card.cardName = makeText("Name", at, spanningWidth(Top, {30, -14}, {-76, 40}), "", 22, Ink);
+    card.icon = decoration("Icon", at, pinned(Middle, {0, 10}, {110, 110}));
     card.icon->setPreserveAspect(true);
-    makeText("DamageCaption", at, {{0, 0}, {0, 0}, {0, 0}, {14, 16}, {56, 36}}, "DMG", 16, Strike);
-    card.attack =
-        makeText("Damage", at, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {80, 44}}, "0", 30, Strike);
+    makeText("DamageCaption", at, pinned(BottomLeft, {14, 16}, {56, 36}), "DMG", 16, Strike);
+    card.attack = makeText("Damage", at, pinned(Bottom, {0, 14}, {80, 44}), "0", 30, Strike);
     card.selectBgSprite = pictures.selectedBackground;
     card.unSelectBgSprite = pictures.background;
     card.selectApSprite = pictures.selectedCost;
@@ -55,7 +54,7 @@ engine::Prefab cardWidgetTemplate(const CardPictures& pictures) {
         static_cast<engine::RectTransform*>(root->transform())->setSizeDelta(CardWidgetSize);
         auto* card = root->addComponent<CardGo>();
         card->bgGroup = root->addComponent<engine::CanvasGroup>();
-        engine::Image* face = makeImage("Face", root->transform(), Stretch, Color::white());
+        engine::Image* face = makeImage("Face", root->transform(), stretched(), Color::white());
         auto* press = face->gameObject()->addComponent<cardBtnEvent>();
         press->cardGo = card;
         card->btn = face->gameObject()->addComponent<engine::Button>();

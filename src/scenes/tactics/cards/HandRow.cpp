@@ -21,8 +21,8 @@ const Color Caption{0.95f, 0.92f, 0.85f};
 
 // The cards overlap by the deal animation's end spacing once dealt.
 engine::GridLayoutGroup* buildContainer(engine::Transform* canvas, float scale) {
-    engine::GameObject* content = makeWidget(
-        "CardsContent", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 16}, {1000, CardWidgetSize.y}});
+    engine::GameObject* content =
+        makeWidget("CardsContent", canvas, pinned(Bottom, {0, 16}, {1000, CardWidgetSize.y}));
     content->transform()->setLocalScale({scale, scale, 1});
     auto* layout = content->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize(CardWidgetSize);
@@ -39,10 +39,8 @@ engine::Text* buildPile(const char* name, const char* caption, engine::Transform
     back->transform()->setLocalScale({scale, scale, 1});
     back->setSprite(face);
     back->setRaycastTarget(false);
-    makeText("Caption", back->transform(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 4}, {120, 26}}, caption, 18,
-             Caption);
-    return makeText("Count", back->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, "0", 44,
-                    Color::white());
+    makeText("Caption", back->transform(), pinned(Top, Bottom, {0, 4}, {120, 26}), caption, 18, Caption);
+    return makeText("Count", back->transform(), stretched(), "0", 44, Color::white());
 }
 
 } // namespace
@@ -51,10 +49,11 @@ CardsCtrl* buildHandRow(engine::Transform* canvas, float scale) {
     CardPictures pictures = CardPictures::make();
     engine::GridLayoutGroup* layout = buildContainer(canvas, scale);
     const Vector2 pileSize{90, 120};
-    engine::Text* remaining = buildPile(
-        "DrawPile", "DECK", canvas, {{0, 0}, {0, 0}, {0, 0}, {16, 16}, pileSize}, scale, pictures.cardBack);
-    engine::Text* used = buildPile("DiscardPile", "USED", canvas,
-                                   {{1, 0}, {1, 0}, {1, 0}, {-16, 16}, pileSize}, scale, pictures.cardBack);
+    const std::shared_ptr<engine::Sprite>& back = pictures.cardBack;
+    engine::Text* remaining =
+        buildPile("DrawPile", "DECK", canvas, pinned(BottomLeft, {16, 16}, pileSize), scale, back);
+    engine::Text* used =
+        buildPile("DiscardPile", "USED", canvas, pinned(BottomRight, {-16, 16}, pileSize), scale, back);
 
     auto* cards = engine::GameObject::create("CardsCtrl")->addComponent<CardsCtrl>();
     cards->cardsContent = layout->gameObject();

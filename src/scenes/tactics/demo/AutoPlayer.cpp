@@ -94,6 +94,9 @@ engine::Routine AutoPlayer::takeTurn() {
 engine::Routine AutoPlayer::leaveResultScreen() {
     co_await engine::wait(1.0f);
     GameoverUICtrl* screen = GameoverUICtrl::instance.get();
+    if (!screen) {
+        co_return; // the level changed while the result was read
+    }
     bool won = screen->gameoverRes == gameOverResult::win;
     engine::Button* next = won ? screen->nextBtn.get() : screen->restartBtn.get();
     ++levelsPlayed;

@@ -24,8 +24,8 @@ HpBar buildHpBar(engine::GameObject& fighter, engine::Color fillColor) {
     rect->setLocalPosition({0.0f, BarHeight, 0.0f});
     rect->setLocalScale(engine::Vector3::one() * (1.0f / PixelsPerUnit));
 
-    WidgetSpec whole{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, BarSize};
-    WidgetSpec inner{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, BarSize - engine::Vector2{4.0f, 4.0f}};
+    WidgetSpec whole = centredOn(Middle, BarSize);
+    WidgetSpec inner = centredOn(Middle, BarSize - engine::Vector2{4.0f, 4.0f});
     makeImage("HpBack", rect, whole, {0.08f, 0.08f, 0.1f, 0.85f})->setRaycastTarget(false);
     engine::Image* fill = makeImage("HpFill", rect, inner, fillColor);
     fill->setType(engine::Image::Type::Filled);

@@ -7,9 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/SceneKit.h"
 #include "tactics/board/GridsCtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
+#include "tactics/presentation/ObstacleDeal.h"
 
 #include <algorithm>
 #include <string>

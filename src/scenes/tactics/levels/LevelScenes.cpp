@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/EffectResources.h"
 #include "scenes/tactics/cards/HandRow.h"
@@ -14,7 +15,6 @@
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ const Color BarFill{0.95f, 0.62f, 0.2f};
 const Color LauncherButton{0.25f, 0.4f, 0.7f};
 
 engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
-    return makeImage("Backdrop", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Backdrop)->gameObject();
+    return makeImage("Backdrop", canvas, stretched(), Backdrop)->gameObject();
 }
 
 // The cards are sized for tall phone screens; a short landscape window gets smaller ones, so
@@ -69,11 +69,11 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
 void buildLoadingScene() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     fullScreenBackdrop(canvas->transform());
-    makeText("Title", canvas->transform(), {{0.5f, 0.6f}, {0.5f, 0.6f}, {0.5f, 0.5f}, {}, {800, 120}}, "BRAWL", 96,
-             BarFill);
-    makeImage("BarTrack", canvas->transform(), {{0.5f, 0.35f}, {0.5f, 0.35f}, {0.5f, 0.5f}, {}, {620, 36}}, BarTrack);
-    engine::Image* bar =
-        makeImage("ProgressBar", canvas->transform(), {{0.5f, 0.35f}, {0.5f, 0.35f}, {0.5f, 0.5f}, {}, {600, 24}}, BarFill);
+    const Vector2 titleAt{0.5f, 0.6f};
+    const Vector2 barAt{0.5f, 0.35f};
+    makeText("Title", canvas->transform(), centredOn(titleAt, {800, 120}), "BRAWL", 96, BarFill);
+    makeImage("BarTrack", canvas->transform(), centredOn(barAt, {620, 36}), BarTrack);
+    engine::Image* bar = makeImage("ProgressBar", canvas->transform(), centredOn(barAt, {600, 24}), BarFill);
     bar->setType(engine::Image::Type::Filled);
     bar->setFillAmount(0.0f);
     auto* loader = engine::GameObject::create("GameStart")->addComponent<GameStart>();
@@ -83,15 +83,14 @@ void buildLoadingScene() {
 void buildLauncherScene() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     fullScreenBackdrop(canvas->transform());
-    makeText("Title", canvas->transform(), {{0.5f, 0.85f}, {0.5f, 0.85f}, {0.5f, 0.5f}, {}, {800, 100}},
-             "Choose a game", 56);
+    makeText("Title", canvas->transform(), centredOn({0.5f, 0.85f}, {800, 100}), "Choose a game", 56);
     auto* launcher = engine::GameObject::create("TestLoadGame")->addComponent<TestLoadGame>();
     const char* labels[] = {"Game3", "Game2", "Game5", "Game4"};
     engine::Ref<engine::Button>* slots[] = {&launcher->btn1, &launcher->btn2, &launcher->btn3, &launcher->btn4};
     for (int i = 0; i < 4; ++i) {
         float y = 0.65f - 0.14f * static_cast<float>(i);
-        *slots[i] = makeButton(labels[i], canvas->transform(), {{0.5f, y}, {0.5f, y}, {0.5f, 0.5f}, {}, {360, 80}},
-                               labels[i], LauncherButton);
+        *slots[i] = makeButton(labels[i], canvas->transform(), centredOn({0.5f, y}, {360, 80}), labels[i],
+                               LauncherButton);
     }
 }
 

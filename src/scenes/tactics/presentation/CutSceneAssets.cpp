@@ -8,10 +8,10 @@
 #include "engine/timeline/Binding.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/CanvasGroup.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/presentation/CutSceneClips.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
 
 #include <algorithm>
 #include <array>

@@ -17,7 +17,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
-using namespace widgets;
 
 // The player's controls sit above the hand row, in pixels from the bottom.
 constexpr float ControlsHeight = 250.0f;
@@ -35,7 +34,7 @@ engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec
 
 GameObject* levelProgress(Transform* parent) {
     engine::Image* strip =
-        makeImage("LevelProgress", parent, pinned(TopLeft, TopLeft, {16, -86}, {260, 34}), palette::Backing);
+        makeImage("LevelProgress", parent, pinned(TopLeft, {16, -86}, {260, 34}), palette::Backing);
     auto* progress = strip->gameObject()->addComponent<LevelProgress>();
     progress->lit = palette::Gold;
     progress->unlit = Color{1.0f, 1.0f, 1.0f, 0.25f};
@@ -50,29 +49,29 @@ GameObject* levelProgress(Transform* parent) {
 
 engine::Text* coinBadge(Transform* parent) {
     engine::Image* backing =
-        makeImage("CoinBadge", parent, pinned(TopRight, TopRight, {-104, -16}, {220, 64}), palette::Backing);
-    widgets::picture("CoinIcon", backing->transform(), pinned(Left, Left, {10, 0}, {48, 48}), icons::coin());
+        makeImage("CoinBadge", parent, pinned(TopRight, {-104, -16}, {220, 64}), palette::Backing);
+    widgets::picture("CoinIcon", backing->transform(), pinned(Left, {10, 0}, {48, 48}), icons::coin());
     engine::Text* coins = makeText("CoinText", backing->transform(),
-                                   pinned(Right, Right, {-14, 0}, {140, 56}), "", 36, palette::Gold);
+                                   pinned(Right, {-14, 0}, {140, 56}), "", 36, palette::Gold);
     coins->setAlignment(TextAnchor::MiddleRight);
     return coins;
 }
 
 void playersControls(GameUICtrl& hud, Transform* parent) {
-    GameObject* root = makeWidget("UserInfo", parent, widgets::stretched());
+    GameObject* root = makeWidget("UserInfo", parent, stretched());
     hud.userInfoUIRoot = root;
     engine::Image* momentum =
         makeImage("Momentum", root->transform(),
-                  pinned(BottomLeft, BottomLeft, {16, ControlsHeight}, {200, 96}), palette::Backing);
-    widgets::picture("MomentumIcon", momentum->transform(), pinned(Left, Left, {8, 6}, {64, 64}),
+                  pinned(BottomLeft, {16, ControlsHeight}, {200, 96}), palette::Backing);
+    widgets::picture("MomentumIcon", momentum->transform(), pinned(Left, {8, 6}, {64, 64}),
                      icons::bolt());
-    hud.APText = makeText("APText", momentum->transform(), pinned(Right, Right, {-16, 8}, {110, 64}), "0", 56,
+    hud.APText = makeText("APText", momentum->transform(), pinned(Right, {-16, 8}, {110, 64}), "0", 56,
                           palette::Gold);
     hud.APText->setAlignment(TextAnchor::MiddleRight);
-    makeText("MomentumCaption", momentum->transform(), pinned(Bottom, Bottom, {0, 4}, {190, 22}), "MOMENTUM",
+    makeText("MomentumCaption", momentum->transform(), pinned(Bottom, {0, 4}, {190, 22}), "MOMENTUM",
              16);
     hud.endRoundBtn = makeButton("EndRoundBtn", root->transform(),
-                                 pinned(BottomRight, BottomRight, {-16, ControlsHeight}, {220, 96}),
+                                 pinned(BottomRight, {-16, ControlsHeight}, {220, 96}),
                                  "END TURN", palette::Action);
     stopsCameraWhileTouched(*momentum->gameObject(), hud);
     stopsCameraWhileTouched(*hud.endRoundBtn->gameObject(), hud);
@@ -84,7 +83,7 @@ void cardDescription(GameUICtrl& hud, Transform* parent) {
                                       Color{0.08f, 0.08f, 0.12f, 0.92f});
     bubble->setRaycastTarget(false);
     hud.cardDescribeTran = static_cast<engine::RectTransform*>(bubble->transform());
-    hud.cardDescribeText = makeText("CardDescribeText", bubble->transform(), widgets::stretched(), "", 24);
+    hud.cardDescribeText = makeText("CardDescribeText", bubble->transform(), stretched(), "", 24);
     bubble->gameObject()->setActive(false);
 }
 
@@ -105,17 +104,17 @@ void stopsCameraWhileTouched(GameObject& widget, GameUICtrl& hud) {
 }
 
 GameUICtrl& buildHudWidgets(Transform& canvas) {
-    GameObject* root = makeWidget("HUD", &canvas, widgets::stretched());
+    GameObject* root = makeWidget("HUD", &canvas, stretched());
     auto& hud = *root->addComponent<GameUICtrl>();
     Transform* layer = root->transform();
 
-    hud.LevelText = badge("LevelText", layer, pinned(TopLeft, TopLeft, {16, -16}, {260, 64}), 40);
+    hud.LevelText = badge("LevelText", layer, pinned(TopLeft, {16, -16}, {260, 64}), 40);
     hud.levelProgressGo = levelProgress(layer);
     hud.coinText = coinBadge(layer);
     hud.missionTitle =
-        makeText("MissionTitle", layer, pinned(Top, Top, {0, -14}, {560, 48}), "", 38, palette::Gold);
-    hud.missionDescribe = makeText("MissionDescribe", layer, pinned(Top, Top, {0, -62}, {560, 34}), "", 24);
-    hud.roundText = makeText("RoundText", layer, pinned(Middle, Middle, {0, 80}, {800, 120}), "", 84);
+        makeText("MissionTitle", layer, pinned(Top, {0, -14}, {560, 48}), "", 38, palette::Gold);
+    hud.missionDescribe = makeText("MissionDescribe", layer, pinned(Top, {0, -62}, {560, 34}), "", 24);
+    hud.roundText = makeText("RoundText", layer, pinned(Middle, {0, 80}, {800, 120}), "", 84);
     playersControls(hud, layer);
     cardDescription(hud, layer);
     cellMarker(hud, layer);

@@ -21,23 +21,22 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
-using namespace widgets;
 
 
 engine::Toggle* musicToggle(Transform* window) {
-    makeText("MusicLabel", window, pinned(Middle, Middle, {-70, 40}, {200, 60}), "MUSIC", 36)
+    makeText("MusicLabel", window, pinned(Middle, {-70, 40}, {200, 60}), "MUSIC", 36)
         ->setAlignment(TextAnchor::MiddleLeft);
     engine::Image* box =
-        makeImage("MusicToggle", window, pinned(Middle, Middle, {120, 40}, {72, 72}), palette::Backing);
+        makeImage("MusicToggle", window, pinned(Middle, {120, 40}, {72, 72}), palette::Backing);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
     toggle->graphic =
-        widgets::picture("Checkmark", box->transform(), pinned(Middle, Middle, {}, {60, 60}), icons::check());
+        widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {60, 60}), icons::check());
     return toggle;
 }
 
 // The two panels of the result screen; the ending cut-scene shows one of them.
 GameObject* resultPanel(const std::string& name, Transform* screen, Color color) {
-    GameObject* panel = makeImage(name, screen, pinned(Middle, Middle, {}, {600, 520}), color)->gameObject();
+    GameObject* panel = makeImage(name, screen, pinned(Middle, {}, {600, 520}), color)->gameObject();
     panel->setActive(false);
     return panel;
 }
@@ -46,39 +45,39 @@ void winPanel(GameoverUICtrl& result, Transform* screen) {
     GameObject* panel = resultPanel("WinPanel", screen, Color{0.12f, 0.22f, 0.16f, 0.96f});
     Transform* root = panel->transform();
     result.winPanel = panel;
-    result.sceneLevelText_WIN = makeText("WinLevel", root, pinned(Top, Top, {0, -30}, {560, 50}), "", 36);
+    result.sceneLevelText_WIN = makeText("WinLevel", root, pinned(Top, {0, -30}, {560, 50}), "", 36);
     result.describeText_WIN =
-        makeText("WinDescribe", root, pinned(Top, Top, {0, -90}, {560, 80}), "", 64, palette::Gold);
-    widgets::picture("EnemyIcon", root, pinned(Middle, Middle, {-150, 10}, {64, 64}), icons::enemy());
+        makeText("WinDescribe", root, pinned(Top, {0, -90}, {560, 80}), "", 64, palette::Gold);
+    widgets::picture("EnemyIcon", root, pinned(Middle, {-150, 10}, {64, 64}), icons::enemy());
     result.enemyCountText =
-        makeText("EnemyCount", root, pinned(Middle, Middle, {-60, 10}, {110, 64}), "", 48);
+        makeText("EnemyCount", root, pinned(Middle, {-60, 10}, {110, 64}), "", 48);
     result.enemyCountText->setAlignment(TextAnchor::MiddleLeft);
-    widgets::picture("AwardIcon", root, pinned(Middle, Middle, {60, 10}, {64, 64}), icons::coin());
+    widgets::picture("AwardIcon", root, pinned(Middle, {60, 10}, {64, 64}), icons::coin());
     result.awardCoinText =
-        makeText("AwardCoin", root, pinned(Middle, Middle, {160, 10}, {130, 64}), "", 48, palette::Gold);
+        makeText("AwardCoin", root, pinned(Middle, {160, 10}, {130, 64}), "", 48, palette::Gold);
     result.awardCoinText->setAlignment(TextAnchor::MiddleLeft);
     result.nextBtn =
-        makeButton("NextBtn", root, pinned(Bottom, Bottom, {0, 40}, {260, 90}), "NEXT", palette::Go);
+        makeButton("NextBtn", root, pinned(Bottom, {0, 40}, {260, 90}), "NEXT", palette::Go);
 }
 
 void losePanel(GameoverUICtrl& result, Transform* screen) {
     GameObject* panel = resultPanel("LosePanel", screen, Color{0.26f, 0.12f, 0.12f, 0.96f});
     Transform* root = panel->transform();
     result.losePanel = panel;
-    result.sceneLevelText_LOSE = makeText("LoseLevel", root, pinned(Top, Top, {0, -30}, {560, 50}), "", 36);
-    result.describeText_LOSE = makeText("LoseDescribe", root, pinned(Top, Top, {0, -120}, {560, 80}), "", 56,
+    result.sceneLevelText_LOSE = makeText("LoseLevel", root, pinned(Top, {0, -30}, {560, 50}), "", 36);
+    result.describeText_LOSE = makeText("LoseDescribe", root, pinned(Top, {0, -120}, {560, 80}), "", 56,
                                         Color{1.0f, 0.45f, 0.4f, 1.0f});
-    result.restartBtn = makeButton("RestartBtn", root, pinned(Bottom, Bottom, {0, 40}, {260, 90}), "RESTART",
+    result.restartBtn = makeButton("RestartBtn", root, pinned(Bottom, {0, 40}, {260, 90}), "RESTART",
                                    palette::Action);
 }
 
 } // namespace
 
 void buildTipLine(Transform& canvas) {
-    GameObject* root = makeWidget("TipUI", &canvas, widgets::stretched());
+    GameObject* root = makeWidget("TipUI", &canvas, stretched());
     auto* tip = root->addComponent<TipUICtrl>();
     engine::Image* backing = makeImage("TipText", root->transform(),
-                                       pinned(Middle, Middle, {0, 200}, {640, 72}), palette::Backing);
+                                       pinned(Middle, {0, 200}, {640, 72}), palette::Backing);
     backing->setRaycastTarget(false);
     auto* text = backing->gameObject()->addComponent<engine::Text>();
     text->setFontSize(32);
@@ -90,27 +89,27 @@ void buildTipLine(Transform& canvas) {
 }
 
 void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
-    GameObject* root = makeWidget("SettingUI", &canvas, widgets::stretched());
+    GameObject* root = makeWidget("SettingUI", &canvas, stretched());
     auto* settings = root->addComponent<SettingUI>();
     settings->openBtn =
-        widgets::iconButton("OpenBtn", root->transform(), pinned(TopRight, TopRight, {-16, -12}, {72, 72}),
+        widgets::iconButton("OpenBtn", root->transform(), pinned(TopRight, {-16, -12}, {72, 72}),
                             palette::Neutral, icons::gear());
     stopsCameraWhileTouched(*settings->openBtn->gameObject(), hud);
 
     // The dim layer takes every touch while the panel is open, so the board stays still.
-    engine::Image* dim = makeImage("SettingsPanel", root->transform(), widgets::stretched(), palette::Dim);
+    engine::Image* dim = makeImage("SettingsPanel", root->transform(), stretched(), palette::Dim);
     settings->bg = dim->gameObject();
     Transform* window =
-        makeImage("Window", dim->transform(), pinned(Middle, Middle, {}, {520, 440}), palette::Window)
+        makeImage("Window", dim->transform(), pinned(Middle, {}, {520, 440}), palette::Window)
             ->transform();
-    makeText("Title", window, pinned(Top, Top, {0, -24}, {400, 60}), "SETTINGS", 40);
+    makeText("Title", window, pinned(Top, {0, -24}, {400, 60}), "SETTINGS", 40);
     settings->closeBtn =
-        widgets::iconButton("CloseBtn", window, pinned(TopRight, TopRight, {-12, -12}, {64, 64}),
+        widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
     settings->bgMusic = musicToggle(window);
-    settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, Bottom, {-125, 40}, {220, 80}),
+    settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, {-125, 40}, {220, 80}),
                                       "PREV LEVEL", palette::Neutral);
-    settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, Bottom, {125, 40}, {220, 80}),
+    settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, {125, 40}, {220, 80}),
                                         "NEXT LEVEL", palette::Neutral);
     settings->bg->setActive(false);
 }
@@ -118,7 +117,7 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
 void buildResultScreen(Transform& canvas) {
     // Revealed by the ending cut-scenes through its canvas group; until then it is invisible and
     // lets every touch through.
-    engine::Image* dim = makeImage("GameOverUI", &canvas, widgets::stretched(), palette::Dim);
+    engine::Image* dim = makeImage("GameOverUI", &canvas, stretched(), palette::Dim);
     auto* result = dim->gameObject()->addComponent<GameoverUICtrl>();
     result->cg = dim->gameObject()->addComponent<engine::CanvasGroup>();
     result->cg->setAlpha(0.0f);

@@ -2,8 +2,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "feedback/ScreenFeedback.h"
 #include "scenes/tactics/presentation/Presentation.h"
-#include "tactics/presentation/ScreenFeedback.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TimeLineManager.h"
 

@@ -6,15 +6,6 @@
 
 namespace scenes::widgets {
 
-WidgetSpec pinned(engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
-                  engine::Vector2 size) {
-    return {anchor, anchor, pivot, position, size};
-}
-
-WidgetSpec stretched() {
-    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
-}
-
 engine::Image* picture(const std::string& name, engine::Transform* parent, const WidgetSpec& place,
                        std::shared_ptr<engine::Sprite> sprite, engine::Color tint) {
     engine::Image* image = makeImage(name, parent, place, tint);
@@ -27,7 +18,7 @@ engine::Image* picture(const std::string& name, engine::Transform* parent, const
 engine::Button* iconButton(const std::string& name, engine::Transform* parent, const WidgetSpec& place,
                            engine::Color color, std::shared_ptr<engine::Sprite> icon) {
     engine::Image* face = makeImage(name, parent, place, color);
-    picture("Icon", face->transform(), pinned({0.5f, 0.5f}, {0.5f, 0.5f}, {}, place.size * 0.7f),
+    picture("Icon", face->transform(), centredOn(Middle, place.size * 0.7f),
             std::move(icon));
     return face->gameObject()->addComponent<engine::Button>();
 }

@@ -1,4 +1,4 @@
-#include "tactics/fighters/FighterFixture.h"
+#include "scenes/tactics/fighters/FighterFixture.h"
 
 namespace {
 

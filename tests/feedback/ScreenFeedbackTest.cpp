@@ -1,15 +1,14 @@
-#include "tactics/presentation/ScreenFeedback.h"
+#include "feedback/ScreenFeedback.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "feedback/publicFun.h"
 #include "support/RuntimeFixture.h"
-#include "tactics/presentation/publicFun.h"
 
 #include <gtest/gtest.h>
 
@@ -120,67 +119,6 @@ TEST_F(ScreenFeedback, TheFrameRateIsFixedAt60) {
     GameObject::create("FPS")->addComponent<FPSCtrl>();
     step();
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-}
-
-// Four scenery roots around the arena centre, each with two pieces, and the camera on the -z side.
-class Scenery : public ScreenFeedback {
-protected:
-    Scenery() {
-        camera().transform()->setPosition({0.0f, 8.0f, -10.0f});
-        fader = GameObject::create("ObstacleDeal")->addComponent<ObstacleDeal>();
-        fader->sceneRoot = GameObject::create("Centre")->transform();
-        fader->color1 = {0.2f, 0.4f, 0.6f};
-        fader->color2 = {0.1f, 0.1f, 0.1f};
-        fader->color3 = {0.9f, 0.9f, 0.9f};
-        for (Vector3 place : {Vector3{0, 0, -6}, Vector3{0, 0, 6}, Vector3{-6, 0, -1}, Vector3{6, 0, 1}}) {
-            GameObject* root = GameObject::create("Root");
-            root->transform()->setPosition(place);
-            for (int piece = 0; piece < 2; ++piece) {
-                GameObject* child = GameObject::create("Piece");
-                child->transform()->setParent(root->transform(), false);
-                child->addComponent<engine::MeshRenderer>();
-            }
-            fader->ObstacleRoots.push_back(root->transform());
-        }
-    }
-    float alphaOf(std::size_t root, const char* property) const {
-        engine::Transform* piece = fader->ObstacleRoots[root]->getChild(1);
-        return piece->gameObject()->getComponent<engine::MeshRenderer>()->material().getColor(property).a;
-    }
-
-    ObstacleDeal* fader = nullptr;
-};
-
-TEST_F(Scenery, RootsOnTheCameraSideOfTheCentreTurnSeeThroughAndTheFarOnesStayOpaque) {
-    step();
-    EXPECT_FALSE(fader->ObstacleRoots[0]
-                     ->getChild(0)
-                     ->gameObject()
-                     ->getComponent<engine::MeshRenderer>()
-                     ->material()
-                     .hasProperty("_Color"));
-    fader->target = GameObject::create("Player");
-    step();
-    for (std::size_t near : {0u, 2u}) {
-        EXPECT_FLOAT_EQ(alphaOf(near, "_Color"), 148.0f / 255.0f);
-        EXPECT_FLOAT_EQ(alphaOf(near, "_ColorDimExtra"), 140.0f / 255.0f);
-        EXPECT_FLOAT_EQ(alphaOf(near, "_ColorGradient"), 50.0f / 255.0f);
-    }
-    for (std::size_t far : {1u, 3u}) {
-        EXPECT_FLOAT_EQ(alphaOf(far, "_Color"), 1.0f);
-        EXPECT_FLOAT_EQ(alphaOf(far, "_ColorGradient"), 1.0f);
-    }
-    engine::Color colour = fader->ObstacleRoots[1]
-                               ->getChild(0)
-                               ->gameObject()
-                               ->getComponent<engine::MeshRenderer>()
-                               ->material()
-                               .getColor("_Color");
-    EXPECT_EQ(colour, engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
-    camera().transform()->setPosition({0.0f, 8.0f, 10.0f});
-    step();
-    EXPECT_FLOAT_EQ(alphaOf(0, "_Color"), 1.0f);
-    EXPECT_FLOAT_EQ(alphaOf(1, "_Color"), 148.0f / 255.0f);
 }
 
 } // namespace

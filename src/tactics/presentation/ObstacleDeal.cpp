@@ -1,15 +1,9 @@
-#include "tactics/presentation/ScreenFeedback.h"
+#include "tactics/presentation/ObstacleDeal.h"
 
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Random.h"
-#include "tactics/presentation/publicFun.h"
 
 namespace {
-
-constexpr engine::Rect FullView{0.0f, 0.0f, 1.0f, 1.0f};
 
 // Alphas of "_Color", "_ColorDimExtra" and "_ColorGradient" while scenery is see-through
 // (148, 140 and 50 of 255).
@@ -23,48 +17,6 @@ engine::Color withAlpha(engine::Color color, float alpha) {
 }
 
 } // namespace
-
-void ShakeCamera::onEnable() {
-    isshakeCamera = true;
-    selfCamera = getComponent<engine::Camera>();
-    fps = shakeFps;
-    shakeTime = setShakeTime;
-    frameTime = 0.03f;
-    shakeDelta = 0.005f;
-}
-
-void ShakeCamera::update() {
-    if (!isshakeCamera || shakeTime <= 0.0f) {
-        return;
-    }
-    float deltaTime = engine::Time::deltaTime();
-    shakeTime -= deltaTime;
-    if (shakeTime <= 0.0f) {
-        setEnabled(false);
-        return;
-    }
-    frameTime += deltaTime;
-    if (frameTime > 1.0f / fps) {
-        frameTime = 0.0f;
-        float r1 = engine::Random::value();
-        float r2 = engine::Random::value();
-        if (selfCamera) {
-            selfCamera->setRect(
-                {shakeDelta * (shakeLevel * r1 - 1.0f), shakeDelta * (shakeLevel * r2 - 1.0f), 1.0f, 1.0f});
-        }
-    }
-}
-
-void ShakeCamera::onDisable() {
-    if (selfCamera) {
-        selfCamera->setRect(FullView);
-    }
-    isshakeCamera = false;
-}
-
-void TimeScaler::update() {
-    publicFun::Instance()->MTimeScale(value);
-}
 
 void ObstacleDeal::awake() {
     instance = this;
@@ -94,8 +46,4 @@ void ObstacleDeal::update() {
             material.setColor("_ColorGradient", withAlpha(color3, seeThrough ? SeeThroughAlpha3 : 1.0f));
         }
     }
-}
-
-void FPSCtrl::start() {
-    engine::Application::setTargetFrameRate(60);
 }

@@ -1,4 +1,4 @@
-#include "tactics/presentation/MusicCtrl.h"
+#include "feedback/MusicCtrl.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

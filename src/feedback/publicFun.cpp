@@ -1,12 +1,12 @@
-#include "tactics/presentation/publicFun.h"
+#include "feedback/publicFun.h"
 
+#include "core/PersistentInstance.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "tactics/presentation/ScreenFeedback.h"
+#include "feedback/ScreenFeedback.h"
 
 namespace {
 
@@ -24,14 +24,7 @@ engine::Color opaque(engine::Color color) {
 
 } // namespace
 
-publicFun* publicFun::Instance() {
-    if (!instance || instance->gameObject()->isDestroying()) {
-        engine::GameObject* object = engine::GameObject::create("publicFun");
-        engine::dontDestroyOnLoad(object);
-        instance = object->addComponent<publicFun>();
-    }
-    return instance.get();
-}
+publicFun* publicFun::Instance() { return persistentInstance(instance, "publicFun"); }
 
 void publicFun::shakeCamera() {
     if (!canShakeCamera) {

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "tactics/fighters/FighterFixture.h"
+#include "scenes/tactics/fighters/FighterFixture.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "tactics/presentation/EffectCtrl.h"
+#include "feedback/EffectCtrl.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "feedback/MusicCtrl.h"
 #include "support/RuntimeFixture.h"
-#include "tactics/presentation/MusicCtrl.h"
-#include "tactics/presentation/ScreenFeedback.h"
 
 #include <gtest/gtest.h>
 
@@ -111,11 +110,9 @@ public:
     void start() override {
         sawEffects = EffectCtrl::instance;
         sawMusic = MusicCtrl::instance;
-        sawFader = ObstacleDeal::instance;
     }
     bool sawEffects = false;
     bool sawMusic = false;
-    bool sawFader = false;
 };
 
 class Publishing : public testing_support::RuntimeFixture {};
@@ -126,12 +123,10 @@ TEST_F(Publishing, TheSceneControllersArePublishedBeforeAnyStartUpStep) {
         reader = GameObject::create("Reader")->addComponent<EarlyReader>();
         GameObject::create("EffectCtrl")->addComponent<EffectCtrl>();
         GameObject::create("MusicCtrl")->addComponent<MusicCtrl>();
-        GameObject::create("ObstacleDeal")->addComponent<ObstacleDeal>();
     });
     step();
     EXPECT_TRUE(reader->sawEffects);
     EXPECT_TRUE(reader->sawMusic);
-    EXPECT_TRUE(reader->sawFader);
 }
 
 } // namespace

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-
-#include <vector>
 
 namespace engine {
 class Camera;
@@ -33,22 +28,6 @@ public:
 class TimeScaler : public engine::Component {
 public:
     float value = 1.0f;
-    void update() override;
-};
-
-// Makes the scenery between the camera and the arena see-through.
-class ObstacleDeal : public engine::Component {
-public:
-    static inline engine::Ref<ObstacleDeal> instance;
-
-    engine::Ref<engine::GameObject> target;
-    std::vector<engine::Ref<engine::Transform>> ObstacleRoots;
-    engine::Ref<engine::Transform> sceneRoot;
-    engine::Color color1;
-    engine::Color color2;
-    engine::Color color3;
-
-    void awake() override;
     void update() override;
 };
 

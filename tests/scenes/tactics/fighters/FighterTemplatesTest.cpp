@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "scenes/tactics/fighters/FighterAnimations.h"
-#include "tactics/fighters/FighterFixture.h"
+#include "scenes/tactics/fighters/FighterFixture.h"
 
 namespace {
 

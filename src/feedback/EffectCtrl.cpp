@@ -1,4 +1,4 @@
-#include "tactics/presentation/EffectCtrl.h"
+#include "feedback/EffectCtrl.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
