@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
@@ -29,13 +30,12 @@ std::string twoDecimals(Vector3 v) {
 } // namespace
 
 void CurveDemoKeys::start() {
+    engine::requireCollaborators(*this, {{"curve", curve}, {"path", path}, {"status", status}});
     for (int k = 0; k < Beads && bead; ++k) {
         beads.emplace_back(engine::instantiate(bead, transform())->transform());
     }
-    if (path) {
-        for (const engine::Ref<engine::Transform>& node : path->gameOjbet_tran) {
-            handleStarts.push_back(node ? node->localPosition() : Vector3::zero());
-        }
+    for (const engine::Ref<engine::Transform>& node : path->gameOjbet_tran) {
+        handleStarts.push_back(node ? node->localPosition() : Vector3::zero());
     }
     showStatus();
 }
@@ -55,16 +55,13 @@ void CurveDemoKeys::update() {
 }
 
 void CurveDemoKeys::lateUpdate() {
-    if (developmentView && path) {
+    if (developmentView) {
         path->OnDrawGizmos();
     }
     placeBeads();
 }
 
 void CurveDemoKeys::placeBeads() {
-    if (!curve) {
-        return;
-    }
     Vector3 direction;
     for (std::size_t k = 0; k < beads.size(); ++k) {
         if (beads[k]) {
@@ -75,7 +72,7 @@ void CurveDemoKeys::placeBeads() {
 
 // Each arrow points along the curve's direction where it lies.
 void CurveDemoKeys::layArrows() {
-    if (!curve || !arrow) {
+    if (!arrow) {
         return;
     }
     std::erase_if(arrows, [](const engine::Ref<engine::GameObject>& laid) { return !laid; });
@@ -90,12 +87,7 @@ void CurveDemoKeys::layArrows() {
 }
 
 void CurveDemoKeys::straighten() {
-    if (curve) {
-        curve->PoinsInitialize();
-    }
-    if (!path) {
-        return;
-    }
+    curve->PoinsInitialize();
     for (std::size_t k = 0; k < handleStarts.size() && k < path->gameOjbet_tran.size(); ++k) {
         if (path->gameOjbet_tran[k]) {
             path->gameOjbet_tran[k]->setLocalPosition(handleStarts[k]);
@@ -105,9 +97,6 @@ void CurveDemoKeys::straighten() {
 }
 
 void CurveDemoKeys::countLaps() {
-    if (!path) {
-        return;
-    }
     if (path->i < lastSample) {
         ++laps;
     }
@@ -123,9 +112,6 @@ int CurveDemoKeys::arrowsFlying() const {
 }
 
 void CurveDemoKeys::showStatus() {
-    if (!status || !path) {
-        return;
-    }
     status->setText("Ball on sample " + std::to_string(path->i + 1) + " of " + std::to_string(path->point.size()) +
                     ", lap " + std::to_string(laps + 1) + "    Arrows in flight: " + std::to_string(arrowsFlying()) +
                     "    Development view: " + (developmentView ? "on" : "off"));
@@ -133,12 +119,12 @@ void CurveDemoKeys::showStatus() {
 
 std::string CurveDemoKeys::summary(std::int64_t frames) const {
     std::string line = "CurveDemo: " + std::to_string(frames) + " frames; ";
-    if (curve && curve->controllPoints.size() >= 3 && curve->controllPoints[1] && curve->controllPoints[2]) {
+    if (curve->controllPoints.size() >= 3 && curve->controllPoints[1] && curve->controllPoints[2]) {
         line += "the red curve's middle points at " + twoDecimals(curve->controllPoints[1]->position()) + " and " +
                 twoDecimals(curve->controllPoints[2]->position()) + "; ";
     }
     return line + "the ball ran " + std::to_string(laps) + " laps of the " +
-           std::to_string(path ? path->point.size() : 0) + "-sample path; " + std::to_string(arrowsLaid) +
+           std::to_string(path->point.size()) + "-sample path; " + std::to_string(arrowsLaid) +
            " arrows laid, " + std::to_string(arrowsLaid - arrowsFlying()) + " faded";
 }
 

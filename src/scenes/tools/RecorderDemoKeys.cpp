@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,10 @@ std::string speedName(float speed) { return speed == 2.0f ? "2x" : "1x"; }
 
 } // namespace
 
-void RecorderDemoKeys::start() { showStatus(); }
+void RecorderDemoKeys::start() {
+    engine::requireCollaborators(*this, {{"bodies", bodies}, {"status", status}, {"banner", banner}});
+    showStatus();
+}
 
 void RecorderDemoKeys::update() {
     if (phase != Phase::Replaying) {
@@ -40,7 +44,7 @@ void RecorderDemoKeys::update() {
             replay(1.0f);
         } else if (engine::Input::getKeyDown(KeyCode::Alpha2)) {
             replay(2.0f);
-        } else if (engine::Input::getKeyDown(KeyCode::Space) && bodies) {
+        } else if (engine::Input::getKeyDown(KeyCode::Space)) {
             bodies->launch();
         }
     }
@@ -135,12 +139,7 @@ void RecorderDemoKeys::removeGhosts() {
 }
 
 void RecorderDemoKeys::showStatus() {
-    if (status) {
-        status->setText(message);
-    }
-    if (!banner) {
-        return;
-    }
+    status->setText(message);
     if (phase == Phase::Recording) {
         banner->setText("REC " + seconds(engine::Time::time() - recordingSince));
         banner->setColor(RecordingColour);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Collaborators.h"
 #include "engine/ui/Text.h"
 #include "tools/AnimationEventManager.h"
 #include "tools/CursorManager.h"
@@ -23,10 +24,15 @@ void ToolsDemoKeys::awake() {
     engine::Gestures::swipeStart().add(this, &ToolsDemoKeys::sawSwipe);
 }
 
+void ToolsDemoKeys::start() {
+    engine::requireCollaborators(*this,
+                                 {{"cursor", cursor}, {"readout", readout}, {"examples", examples}, {"status", status}});
+}
+
 void ToolsDemoKeys::onDestroy() { AnimationEventManager::Unsubscribe(HeroStep, this, &ToolsDemoKeys::heardStep); }
 
 void ToolsDemoKeys::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::O) && cursor) {
+    if (engine::Input::getKeyDown(engine::KeyCode::O)) {
         cursor->destroyOldestMarker = !cursor->destroyOldestMarker;
     }
     if (engine::Input::getButtonDown("Fire1")) {
@@ -39,32 +45,19 @@ void ToolsDemoKeys::heardStep(const std::string&) { ++steps; }
 
 void ToolsDemoKeys::sawSwipe(const engine::Gesture&) { ++swipes; }
 
-void ToolsDemoKeys::loadCurveDemo() {
-    if (examples) {
-        examples->LoadExample("CurveDemo");
-    }
-}
+void ToolsDemoKeys::loadCurveDemo() { examples->LoadExample("CurveDemo"); }
 
-void ToolsDemoKeys::loadRecorderDemo() {
-    if (examples) {
-        examples->LoadExample("RecorderDemo");
-    }
-}
+void ToolsDemoKeys::loadRecorderDemo() { examples->LoadExample("RecorderDemo"); }
 
 int ToolsDemoKeys::markersStanding() const {
     int standing = 0;
-    if (cursor) {
-        for (const engine::Ref<engine::GameObject>& marker : cursor->activeMarkers) {
-            standing += marker ? 1 : 0;
-        }
+    for (const engine::Ref<engine::GameObject>& marker : cursor->activeMarkers) {
+        standing += marker ? 1 : 0;
     }
     return standing;
 }
 
 void ToolsDemoKeys::showStatus() {
-    if (!status || !cursor) {
-        return;
-    }
     status->setText("Markers " + std::to_string(cursor->activeMarkers.size()) + " / " +
                     std::to_string(cursor->markerLimit) + " (" + std::to_string(markersStanding()) +
                     " standing)    Oldest removed: " + (cursor->destroyOldestMarker ? "yes" : "no") +
@@ -79,10 +72,10 @@ std::string ToolsDemoKeys::summary(std::int64_t frames) const {
         }
     }
     char smoothed[32];
-    std::snprintf(smoothed, sizeof smoothed, "%.1f ms", readout ? static_cast<double>(readout->deltaTime) * 1000.0 : 0.0);
+    std::snprintf(smoothed, sizeof smoothed, "%.1f ms", static_cast<double>(readout->deltaTime) * 1000.0);
     return "ToolsDemo: " + std::to_string(frames) + " frames; pinwheels at " + turns + " degrees; " +
-           std::to_string(clicks) + " clicks, " + std::to_string(cursor ? cursor->activeMarkers.size() : 0) +
-           " markers listed (limit " + std::to_string(cursor ? cursor->markerLimit : 0) + "), " +
+           std::to_string(clicks) + " clicks, " + std::to_string(cursor->activeMarkers.size()) +
+           " markers listed (limit " + std::to_string(cursor->markerLimit) + "), " +
            std::to_string(markersStanding()) + " standing; " + std::to_string(swipes) + " swipes seen; " + HeroStep +
            " heard " + std::to_string(steps) + " times; frame-rate readout at " + smoothed;
 }

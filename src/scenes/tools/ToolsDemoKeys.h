@@ -29,6 +29,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> rotors;
 
     void awake() override;
+    void start() override;
     void update() override;
     void onDestroy() override;
     std::string summary(std::int64_t frames) const override;
