@@ -31,15 +31,21 @@ Recorder::~Recorder() {
     if (!engine::Runtime::exists()) {
         return;
     }
+    releaseEntries();
+    switchOnBehaviours();
+}
+
+// An entry still recording or replaying would go on for ever once nobody holds it.
+void Recorder::releaseEntries() {
     for (Entry& entry : records) {
         entry.second->Stop();
         entry.second->Dispose();
     }
-    switchOnBehaviours();
+    records.clear();
 }
 
 void Recorder::Clear() {
-    records.clear();
+    releaseEntries();
     if (!root) {
         return;
     }

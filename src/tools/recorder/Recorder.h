@@ -13,7 +13,7 @@
 // back in the state it had when recording began and the callback runs.
 //
 // Made with std::make_shared. A recorder that goes away stops its recording or replay and
-// switches the root's behaviours back on.
+// switches the root's behaviours back on; clearing it stops the entries it drops.
 class Recorder : public std::enable_shared_from_this<Recorder> {
 public:
     using Entry = std::pair<engine::Ref<engine::GameObject>, std::shared_ptr<RecordStateList>>;
@@ -44,6 +44,7 @@ public:
     static void ReplayRecord(float spd, std::function<void()> cb);
 
 private:
+    void releaseEntries();
     void switchOffBehaviours();
     void switchOnBehaviours();
     void finishPlayback(const std::function<void()>& cb);

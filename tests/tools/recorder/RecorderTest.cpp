@@ -197,6 +197,18 @@ TEST_F(RecorderReplay, RecordingAgainDuringAReplayEndsItAndTheRootsMoveAgain) {
     EXPECT_EQ(replaysEnded, 0);
 }
 
+TEST_F(RecorderReplay, RecordingARootAgainStopsTheEntriesItReplaces) {
+    build({2});
+    auto recorder = std::make_shared<Recorder>(roots[0]);
+    recorder->StartRecord();
+    step(3, Step);
+    std::shared_ptr<RecordStateList> first = recorder->records.front().second;
+    recorder->StartRecord();
+    step(3, Step);
+    EXPECT_TRUE(first->stoped);
+    EXPECT_EQ(SupportBehavior::inst->m_onFixedUpdate.size(), 2u);
+}
+
 TEST_F(RecorderReplay, RecordingWithoutTheSceneServiceRecordsNothingAndSaysSo) {
     build({2}, false);
     Recorder::Record(roots);
