@@ -86,19 +86,21 @@ int run(app::Options options) {
     // The window sets the screen's size, which the scene's canvases take when they are made.
     ChosenBackend chosen = chooseBackend(options, runtime);
     runtime.scenes().load(options.scene);
-    bool scripted = options.inputScript.has_value();
-    bool autoplay = options.autoplay || (!chosen.windowed && !scripted && !options.screenshot);
-    if (scripted) {
+    bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
+    if (options.inputScript) {
         engine::startInputScript(runtime, std::move(*options.inputScript));
     }
     if (autoplay) {
-        scenes::startAutoPlayer(options.scene);
+        scenes::startAutoPlayer();
     }
 
     std::int64_t frames = engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
-    // A headless run that played, by the computer or by a script, says how it went.
-    if ((autoplay || scripted) && !chosen.windowed) {
-        std::cout << scenes::demoSummary(options.scene, frames) << '\n';
+    if (!chosen.windowed) {
+        if (std::optional<std::string> report = scenes::sceneReport(frames)) {
+            std::cout << *report << '\n';
+        } else if (autoplay) {
+            std::cout << scenes::demoSummary(frames) << '\n';
+        }
     }
     if (chosen.screenshot) {
         if (std::optional<std::string> problem = chosen.screenshot->problem()) {

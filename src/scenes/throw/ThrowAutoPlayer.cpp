@@ -14,6 +14,7 @@
 #include "prototypes/throw/ThrowBullet_Player.h"
 #include "prototypes/throw/ThrowBullet_UIControl.h"
 #include "prototypes/throw/TrajectoryControl.h"
+#include "scenes/throw/LevelLookup.h"
 
 #include <cmath>
 
@@ -34,18 +35,8 @@ constexpr float StraightMiss = 0.1f;
 constexpr float CurvedMiss = 0.2f;
 constexpr float GoodEnough = 0.08f;
 
-template <class T>
-T* componentOf(const char* objectName) {
-    GameObject* object = GameObject::find(objectName);
-    return object ? object->getComponent<T>() : nullptr;
-}
-
-ThrowBullet_UIControl* hud() { return componentOf<ThrowBullet_UIControl>("HUD"); }
-
-bool shown(const engine::Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
-
 bool outcomeShown() {
-    ThrowBullet_UIControl* ui = hud();
+    ThrowBullet_UIControl* ui = levelHud();
     return ui && (shown(ui->vectoryUI) || shown(ui->failedUI));
 }
 
@@ -64,10 +55,8 @@ float stoneRadius() {
 
 std::vector<Vector3> livingTargetSpots() {
     std::vector<Vector3> spots;
-    for (const engine::Ref<Enemy>& enemy : GameProcessControl::Instance()->enemies) {
-        if (enemy && enemy->Alive) {
-            spots.push_back(enemy->transform()->position());
-        }
+    for (Enemy* enemy : standingTargets()) {
+        spots.push_back(enemy->transform()->position());
     }
     return spots;
 }
@@ -95,7 +84,7 @@ engine::Routine ThrowAutoPlayer::playForever() {
 
 engine::Routine ThrowAutoPlayer::leaveOutcomeScreen() {
     co_await engine::wait(1.5f);
-    ThrowBullet_UIControl* ui = hud();
+    ThrowBullet_UIControl* ui = levelHud();
     if (!ui) {
         co_return;
     }
@@ -202,25 +191,6 @@ engine::Routine ThrowAutoPlayer::press(Vector2 at, float dragPixels) {
     }
     input.touchEnded(FingerId, at + Vector2(dragPixels, 0.0f));
     co_await engine::nextFrame();
-}
-
-std::string throwSummary(std::int64_t frames) {
-    std::string line = "brawl throw: " + std::to_string(frames) + " frames (" +
-                       std::to_string(static_cast<int>(engine::Time::time())) + " s of play), ";
-    if (auto* player = componentOf<ThrowAutoPlayer>("ThrowAutoPlayer")) {
-        line += std::to_string(player->victories + player->failures) + " round(s) played: " +
-                std::to_string(player->victories) + " won, " + std::to_string(player->failures) + " lost, " +
-                std::to_string(player->throws) + " throws; ";
-    }
-    ThrowBullet_UIControl* ui = hud();
-    std::string where = !ui                       ? "away from the level"
-                        : shown(ui->vectoryUI)    ? "on the victory screen"
-                        : shown(ui->failedUI)     ? "on the failure screen"
-                                                  : "playing";
-    GameProcessControl* level = GameProcessControl::Instance();
-    return line + "now " + where + ", " + std::to_string(livingTargetSpots().size()) + " of " +
-           std::to_string(level->enemies.size()) + " targets standing, " + std::to_string(level->BulletLeft) +
-           " throw(s) left";
 }
 
 } // namespace scenes::throwing

@@ -5,7 +5,6 @@
 #include "engine/time/Routine.h"
 #include "scenes/throw/ShotPlanner.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +39,5 @@ private:
 
     std::optional<Shot> planned_;
 };
-
-// One line about a headless run of "Game5": the rounds the computer played, if it did, and
-// how the level stands.
-std::string throwSummary(std::int64_t frames);
 
 } // namespace scenes::throwing

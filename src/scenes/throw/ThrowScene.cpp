@@ -16,6 +16,7 @@
 #include "prototypes/throw/TrajectoryControl.h"
 #include "scenes/SceneKit.h"
 #include "scenes/throw/ThrowKeys.h"
+#include "scenes/throw/ThrowReport.h"
 #include "scenes/throw/ThrowAnimations.h"
 #include "scenes/throw/ThrowArena.h"
 #include "scenes/throw/ThrowEffects.h"
@@ -176,6 +177,7 @@ void buildGame5Scene() {
     buildEffectManager();
     ThrowHud hud = buildThrowHud();
 
+    GameObject::create("ThrowReport")->addComponent<ThrowReport>();
     auto* keys = GameObject::create("ThrowKeys")->addComponent<ThrowKeys>();
     keys->note = hud.note;
     keys->trajectory = trajectory;

@@ -158,7 +158,9 @@ TEST_F(Game5, TheComputerWinsARoundThenThrowsWideToLoseTheNext) {
     EXPECT_EQ(player->victories, 1);
     EXPECT_EQ(player->failures, 1);
     EXPECT_LE(player->throws, 8);
-    EXPECT_NE(scenes::demoSummary("Game5", 100).find("2 round(s) played: 1 won, 1 lost"), std::string::npos);
+    std::optional<std::string> report = scenes::sceneReport(100);
+    ASSERT_TRUE(report);
+    EXPECT_NE(report->find("2 round(s) played: 1 won, 1 lost"), std::string::npos) << *report;
 }
 
 TEST_F(Game5, TheLaunchersThirdButtonOpensIt) {
