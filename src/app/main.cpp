@@ -81,6 +81,7 @@ int run(app::Options options) {
         }
     }
     engine::Runtime runtime(std::move(runtimeOptions));
+    runtime.application().debugKeys = options.debugKeys;
     engine::AnalyticsSettings::configure(options.analyticsUrl);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());

@@ -3,6 +3,7 @@
 #include "backend/sdl/MixerOutput.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
 
 namespace backend {
@@ -89,6 +90,9 @@ bool SdlBackend::handle(const SDL_Event& event, engine::Runtime& runtime) {
     case SDL_WINDOWEVENT:
         return handleWindow(event.window, runtime);
     case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+            return false; // the desktop's quit key; the game never sees it as a Q
+        }
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
         }
@@ -117,10 +121,8 @@ bool SdlBackend::handleWindow(const SDL_WindowEvent& event, engine::Runtime& run
         release();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // Nothing runs while held, so the last frame is drawn again for the uncovered window.
         if (held_) {
-            painter_->paint(runtime);
-            SDL_RenderPresent(window_->renderer());
+            repaintHeldFrame(runtime);
         }
         break;
     default:
@@ -129,14 +131,24 @@ bool SdlBackend::handleWindow(const SDL_WindowEvent& event, engine::Runtime& run
     return true;
 }
 
-void SdlBackend::hold(engine::Runtime&) {
+void SdlBackend::hold(engine::Runtime& runtime) {
     held_ = true;
     if (sdl::MixerOutput* output = mixer()) {
         output->holdAll();
     }
+    // The game hears of it at once and may show so ("Paused") over the frozen frame.
+    engine::Application::setFocused(false);
+    repaintHeldFrame(runtime);
+}
+
+// Nothing runs while held, so the last frame is drawn again, with what the focus change showed.
+void SdlBackend::repaintHeldFrame(engine::Runtime& runtime) {
+    painter_->paint(runtime);
+    SDL_RenderPresent(window_->renderer());
 }
 
 void SdlBackend::release() {
+    engine::Application::setFocused(true);
     if (!held_) {
         return;
     }

@@ -137,8 +137,14 @@ TEST_F(RoundController, AddedEnemiesTakeTheNextIdAfterTheHighest) {
     EXPECT_EQ(game->curEnemyList.size(), before);
 }
 
-TEST_F(RoundController, TheDebugKeyQAddsAnEnemy) {
+TEST_F(RoundController, TheDebugKeyQAddsAnEnemyOnlyWithTheDebugKeysOn) {
     openLevel(1);
+    runtime().input().keyDown(engine::KeyCode::Q);
+    step();
+    EXPECT_EQ(game->curEnemyList.size(), 2u);
+    runtime().input().keyUp(engine::KeyCode::Q);
+    step();
+    runtime().application().debugKeys = true;
     runtime().input().keyDown(engine::KeyCode::Q);
     step();
     EXPECT_EQ(game->curEnemyList.size(), 3u);
