@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/levels/LevelFixture.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
@@ -96,6 +98,26 @@ const std::vector<ScreenCase>& screens() {
              SettingUI::instance->show();
              s.step();
              return found("SettingsPanel");
+         }},
+        {"PauseMenu",
+         [](Screens& s) {
+             s.openTacticsLevel(1);
+             GameObject::find("PauseMenu")->getComponent<scenes::PauseMenu>()->open();
+             s.step();
+             return found("PausePanel");
+         }},
+        {"PauseSettings",
+         [](Screens& s) {
+             s.openScene("Launcher");
+             GameObject::find("PauseMenu")->getComponent<scenes::PauseMenu>()->settings();
+             s.step();
+             return found("PauseSettings");
+         }},
+        {"PausedOverlay",
+         [](Screens& s) {
+             s.openScene("Launcher");
+             engine::Application::setFocused(false);
+             return found("PausedOverlay");
          }},
     };
     return all;

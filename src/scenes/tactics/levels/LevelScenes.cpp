@@ -4,7 +4,10 @@
 #include "core/GameStart.h"
 #include "core/LevelCtrl.h"
 #include "core/TestLoadGame.h"
+#include "engine/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +22,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/presentation/SettingUI.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -32,6 +36,7 @@ const Color Backdrop{0.09f, 0.1f, 0.14f};
 const Color BarTrack{0.22f, 0.24f, 0.3f};
 const Color BarFill{0.95f, 0.62f, 0.2f};
 const Color LauncherButton{0.25f, 0.4f, 0.7f};
+const Color LauncherButtonSoon{0.25f, 0.27f, 0.32f};
 
 engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
     return makeImage("Backdrop", canvas, stretched(), Backdrop)->gameObject();
@@ -40,6 +45,35 @@ engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
 // The cards are drawn for tall phone screens; on the landscape reference screen they are kept
 // small enough that the near cells of the board stay in view above the hand.
 constexpr float HandScale = 0.6f;
+
+struct LauncherEntry {
+    const char* label;
+    const char* scene;
+    engine::Ref<engine::Button>* slot; // the launcher's own button, if it has one for the scene
+};
+
+// Loads its scene when the button on its object is clicked.
+class SceneLink final : public engine::Component {
+public:
+    std::string scene;
+
+    void start() override {
+        if (auto* button = getComponent<engine::Button>()) {
+            button->onClick.add(this, &SceneLink::go);
+        }
+    }
+    void go() { engine::SceneManager::loadSceneAsync(scene); }
+};
+
+// A game whose scene this build does not hold shows, greyed out, that it is still to come.
+engine::Button* launcherButton(const LauncherEntry& entry, engine::Transform* canvas, float y) {
+    const bool playable = engine::Runtime::current().catalog().contains(entry.scene);
+    const std::string label = playable ? entry.label : std::string(entry.label) + " (SOON)";
+    engine::Button* button = makeButton(entry.scene, canvas, centredOn({0.5f, y}, {520, 76}), label,
+                                        playable ? LauncherButton : LauncherButtonSoon);
+    button->setInteractable(playable);
+    return button;
+}
 
 void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     LevelCtrl* levels = LevelCtrl::Instance();
@@ -95,14 +129,22 @@ void buildLoadingScene() {
 void buildLauncherScene() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     fullScreenBackdrop(canvas->transform());
-    makeText("Title", canvas->transform(), centredOn({0.5f, 0.85f}, {800, 100}), "Choose a game", 56);
+    makeText("Title", canvas->transform(), centredOn({0.5f, 0.88f}, {800, 90}), "Choose a game", 56);
     auto* launcher = engine::GameObject::create("TestLoadGame")->addComponent<TestLoadGame>();
-    const char* labels[] = {"Game3", "Game2", "Game5", "Game4"};
-    engine::Ref<engine::Button>* slots[] = {&launcher->btn1, &launcher->btn2, &launcher->btn3, &launcher->btn4};
-    for (int i = 0; i < 4; ++i) {
-        float y = 0.65f - 0.14f * static_cast<float>(i);
-        *slots[i] = makeButton(labels[i], canvas->transform(), centredOn({0.5f, y}, {360, 80}), labels[i],
-                               LauncherButton);
+    // As a player knows them; the strike game's variants differ in how the striker closes in.
+    const std::array<LauncherEntry, 5> entries{{{"CARD TACTICS", "Loading", nullptr},
+                                                {"STRIKE: STANDOFF", "Game3", &launcher->btn1},
+                                                {"STRIKE: CHARGE", "Game2", &launcher->btn2},
+                                                {"THROWING", "Game5", &launcher->btn3},
+                                                {"STRIKE: RUNNER", "Game4", &launcher->btn4}}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float y = 0.72f - 0.13f * static_cast<float>(i);
+        engine::Button* button = launcherButton(entries[i], canvas->transform(), y);
+        if (entries[i].slot) {
+            *entries[i].slot = button;
+        } else {
+            button->gameObject()->addComponent<SceneLink>()->scene = entries[i].scene;
+        }
     }
     addPauseMenu();
 }

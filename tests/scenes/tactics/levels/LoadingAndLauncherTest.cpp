@@ -5,6 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedTint.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneSystem.h"
 #include "scenes/SceneList.h"
 #include "support/RuntimeFixture.h"
 
@@ -63,4 +67,20 @@ TEST_F(Boot, TheLevelConfigurationHoldsARecordForEachLevelScene) {
     }
     EXPECT_FALSE(GameConfData::getSceneLevelData(3));
     EXPECT_FALSE(GameConfData::getSceneLevelData(0));
+}
+
+TEST_F(Boot, TheLauncherNamesEachGameShowsAPressAndGreysOutTheGamesStillToCome) {
+    runtime().scenes().load("Launcher");
+    step();
+    for (const char* scene : {"Loading", "Game2", "Game3", "Game4", "Game5"}) {
+        engine::GameObject* entry = engine::GameObject::find(scene);
+        ASSERT_TRUE(entry) << scene;
+        const std::string label = entry->transform()->find("Label")->gameObject()->getComponent<engine::Text>()->text();
+        EXPECT_EQ(label.find("Game"), std::string::npos) << label;
+        EXPECT_TRUE(entry->getComponent<engine::PressedTint>()) << scene;
+        EXPECT_EQ(entry->getComponent<engine::Button>()->interactable(), runtime().catalog().contains(scene)) << scene;
+    }
+    engine::GameObject::find("Loading")->getComponent<engine::Button>()->onClick.raise();
+    step(3);
+    EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Loading");
 }
