@@ -1,5 +1,6 @@
 # Runs "Game5" headless as a person would from the command line: played by the computer (asked
-# for, and by default) and by a script; each run ends with one summary line and nothing on stderr.
+# for, and by default) and by a script; each run ends with one summary line and the line that
+# says where the saves went, and nothing on stderr.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -16,7 +17,7 @@ function(run_game5 expected)
     if(NOT complained STREQUAL "")
         message(FATAL_ERROR "brawl ${ARGN} printed on stderr: ${complained}")
     endif()
-    if(NOT printed MATCHES "^brawl throw: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
+    if(NOT printed MATCHES "^brawl throw: [^\n]*\n  saves: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
         message(FATAL_ERROR "unexpected summary of brawl ${ARGN}: ${printed}")
     endif()
 endfunction()

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
 #include "scenes/SceneList.h"
+#include "scenes/tactics/demo/AutoPlayer.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -83,4 +84,14 @@ TEST_F(Boot, TheLauncherNamesEachGameShowsAPressAndGreysOutTheGamesStillToCome) 
     engine::GameObject::find("Loading")->getComponent<engine::Button>()->onClick.raise();
     step(3);
     EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Loading");
+}
+
+TEST_F(Boot, TheDemoSummarySaysOfEachLevelWhetherItWasWonOrLostInHowManyTurns) {
+    auto* player = engine::GameObject::create("AutoPlayer")->addComponent<AutoPlayer>();
+    using Outcome = AutoPlayer::LevelResult::Outcome;
+    player->finished = {{1, Outcome::won, 3, 41}, {2, Outcome::lost, 1, 0}};
+    std::string summary = scenes::demoSummary(60);
+    EXPECT_NE(summary.find("\n  level 1: won in 3 turns with 41 HP left\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\n  level 2: lost in 1 turn\n"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("finished"), std::string::npos) << summary;
 }
