@@ -42,7 +42,7 @@ protected:
     void play(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
-TEST_F(Effects, AnEffectStillShowingGetsASecondCopyAndAFinishedOneIsReusedWhereItIsAskedFor) {
+TEST_F(Effects, AShowingEffectGetsASecondCopyAndAFinishedOneIsReusedWhereAsked) {
     effects().PlaySFX("BloodSplash", {1.0f, 0.0f, 0.0f}, engine::Quaternion::identity());
     play(2.0f);
     effects().PlaySFX("BloodSplash", {2.0f, 0.0f, 0.0f}, engine::Quaternion::identity());

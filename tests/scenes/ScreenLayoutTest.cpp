@@ -189,7 +189,7 @@ struct Window {
 
 class ScreenLayout : public Screens, public testing::WithParamInterface<Window> {};
 
-TEST_P(ScreenLayout, EveryTextAndButtonFitsTheWindowWithoutOverlapping) {
+TEST_P(ScreenLayout, TextsAndButtonsFitTheWindowWithoutOverlapping) {
     const auto [width, height] = GetParam();
     useWindow(width, height);
     for (const ScreenCase& screen : screens()) {

@@ -232,7 +232,7 @@ TEST_F(TacticsScreens, EachEndingRevealsTheResultScreenWithItsOwnPanel) {
     }
 }
 
-TEST_F(TacticsScreens, AHitClipSlowsTimeAndClosesInOnTheFighterThenGivesTheLevelsViewBack) {
+TEST_F(TacticsScreens, AHitClipSlowsTimeClosesInAndGivesTheLevelsViewBack) {
     build();
     playOut(timeLine->playable_StartGame.get());
     camera->setFieldOfView(68.0f); // the 6 x 6 board's own view
