@@ -131,6 +131,25 @@ TEST_F(Backends, TheScreenFollowsTheWindowsRealSizeEvenWithoutAResizeEvent) {
     EXPECT_EQ(Screen::height(), 450);
 }
 
+TEST_F(Backends, FullscreenFillsTheDisplayWithTheWindowAndTheScreenFollows) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    backend::sdl::Window& sdlWindow = window->sdlWindow();
+    sdlWindow.toggleFullscreen();
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_EQ(sdlWindow.pointWidth(), display.w);
+    EXPECT_EQ(Screen::width(), display.w);
+    EXPECT_EQ(Screen::height(), display.h);
+    sdlWindow.toggleFullscreen();
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_FALSE(sdlWindow.fillsDisplay());
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+}
+
 TEST(WindowSize, IsTheAskedSizeWhenItFitsTheDesktopElseTheDesktopsUsableArea) {
     using backend::sdl::windowSizeFor;
     struct Case {

@@ -43,6 +43,7 @@ public:
 
     bool accelerated() const { return window_->accelerated(); }
     SDL_Window* window() const { return window_->window(); }
+    sdl::Window& sdlWindow() const { return *window_; }
     bool held() const { return held_; }
     const sdl::Screenshotter& screenshot() const { return screenshot_; }
     const sdl::FramePainter& painter() const { return *painter_; }

@@ -57,7 +57,9 @@ public:
     int pixelHeight() const;
     int pointWidth() const;
     int pointHeight() const;
+    // Between filling the whole display and the window it was before.
     void toggleFullscreen();
+    bool fillsDisplay() const;
 
 private:
     Window(WindowHandle window, RendererHandle renderer, bool accelerated);
@@ -65,6 +67,8 @@ private:
     WindowHandle window_;
     RendererHandle renderer_;
     bool accelerated_;
+    // The windowed place and size to go back to, while the window fills the display.
+    std::optional<SDL_Rect> restore_;
 };
 
 // A software renderer drawing into a picture in memory: no display, no video driver.
