@@ -5,21 +5,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/xdg)
 
-function(run_brawl)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY XDG_DATA_HOME=${WORK}/xdg
-                ${BRAWL} ${ARGN}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE printed
-        ERROR_VARIABLE complained)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "brawl ${ARGN} exited with ${status}: ${complained}")
-    endif()
-    if(NOT complained STREQUAL "")
-        message(FATAL_ERROR "brawl ${ARGN} printed on stderr: ${complained}")
-    endif()
-    set(printed "${printed}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunBrawl.cmake)
 
 run_brawl(--seed 7 --data-dir ${WORK}/data)
 if(NOT printed MATCHES "level 1: won in [0-9]+ turns? with [0-9]+ HP left\n"

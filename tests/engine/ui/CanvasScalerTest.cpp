@@ -6,18 +6,13 @@
 #include "engine/ui/UiTestSupport.h"
 
 using namespace engine;
+using testing_support::expectRect;
 
 namespace {
 
 class CanvasScaling : public testing_support::UiFixture {
 protected:
     CanvasScaling() { canvasObject->addComponent<CanvasScaler>(); }
-
-    void resizeScreen(int width, int height) {
-        runtime().application().screenWidth = width;
-        runtime().application().screenHeight = height;
-        step();
-    }
 
     // A 200 x 100 button pinned 10 reference pixels in from the top-right corner.
     RectTransform* cornerButton() {
@@ -29,13 +24,6 @@ protected:
         return rect;
     }
 };
-
-void expectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-2f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-2f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-2f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-2f);
-}
 
 } // namespace
 
@@ -57,16 +45,16 @@ TEST_F(CanvasScaling, TheCanvasMeasuresTheScreenInReferencePixelsAndCoversItExac
         resizeScreen(width, height);
         float scale = CanvasScaler::scaleFactorFor({float(width), float(height)}, {1280, 720});
         EXPECT_NEAR(rectOf(canvasObject)->rect().width, width / scale, 1e-2f);
-        expectRect(rectOf(canvasObject)->screenRect(), {0, 0, float(width), float(height)});
+        expectRect(rectOf(canvasObject)->screenRect(), {0, 0, float(width), float(height)}, 1e-2f);
     }
 }
 
 TEST_F(CanvasScaling, AnAnchoredWidgetKeepsItsCornerAndShrinksWithTheScreen) {
     RectTransform* corner = cornerButton();
     resizeScreen(800, 450);
-    expectRect(corner->screenRect(), {800 - 6.25f - 125, 450 - 6.25f - 62.5f, 125, 62.5f});
+    expectRect(corner->screenRect(), {800 - 6.25f - 125, 450 - 6.25f - 62.5f, 125, 62.5f}, 1e-2f);
     resizeScreen(720, 1280);
-    expectRect(corner->screenRect(), {720 - 5.625f - 112.5f, 1280 - 5.625f - 56.25f, 112.5f, 56.25f});
+    expectRect(corner->screenRect(), {720 - 5.625f - 112.5f, 1280 - 5.625f - 56.25f, 112.5f, 56.25f}, 1e-2f);
 }
 
 TEST_F(CanvasScaling, TouchesHitWidgetsWhereTheyAreDrawn) {
