@@ -14,6 +14,9 @@ ctest --preset debug -j "$(nproc)" >>"$BRAWL_LOG" 2>&1 || status=$?
 # The summary: from the pass rate to the end, with the names of any failed tests.
 sed -n '/tests passed, /,$p' "$BRAWL_LOG"
 if [ "$status" -ne 0 ]; then
+    # A failure must be readable where the run is read (CI keeps only what is printed).
+    echo "the failed tests, run again:" >&2
+    ctest --preset debug --rerun-failed --output-on-failure 2>&1 | tail -n 150 >&2 || true
     echo "the tests' whole output is in $BRAWL_LOG" >&2
 fi
 exit "$status"
