@@ -72,6 +72,12 @@ public:
         if (verb == "drag") {
             return drag();
         }
+        if (verb == "click") {
+            return click();
+        }
+        if (verb == "rightclick") {
+            return rightClick();
+        }
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
             return key();
         }
@@ -81,7 +87,7 @@ public:
         if (verb == "wheel") {
             return wheel();
         }
-        return "unknown event " + quoted(verb) + " (down, move, up, drag, key, keydown, keyup, mouse, wheel)";
+        return "unknown event " + quoted(verb) + " (down, move, up, drag, click, rightclick, key, keydown, keyup, mouse, wheel)";
     }
 
 private:
@@ -200,6 +206,42 @@ private:
                 Vector2::lerp(from, to, static_cast<float>(fraction)));
         }
         add(time_ + seconds, InputEvent::Kind::Up, id, to);
+        return {};
+    }
+
+    std::string click() {
+        if (args_.size() != 2 && args_.size() != 3) {
+            return arity("x y [finger]");
+        }
+        std::vector<float> xy;
+        int id = 0;
+        if (std::string error = numbers(0, 2, xy); !error.empty()) {
+            return error;
+        }
+        if (std::string error = finger(2, id); !error.empty()) {
+            return error;
+        }
+        if (std::string error = checkFree(id, fingers_[id]); !error.empty()) {
+            return error;
+        }
+        add(time_, InputEvent::Kind::Down, id, {xy[0], xy[1]});
+        add(time_, InputEvent::Kind::Up, id, {xy[0], xy[1]});
+        return {};
+    }
+
+    std::string rightClick() {
+        if (args_.size() != 2) {
+            return arity("x y");
+        }
+        std::vector<float> xy;
+        if (std::string error = numbers(0, 2, xy); !error.empty()) {
+            return error;
+        }
+        add(time_, InputEvent::Kind::Mouse, 0, {xy[0], xy[1]});
+        for (InputEvent::Kind kind : {InputEvent::Kind::ButtonDown, InputEvent::Kind::ButtonUp}) {
+            add(time_, kind, 0, {xy[0], xy[1]});
+            script_.events.back().button = 1;
+        }
         return {};
     }
 
