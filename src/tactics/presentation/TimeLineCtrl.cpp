@@ -106,7 +106,8 @@ void TimeLineCtrl::Play1(const std::string& clipName, const Card& card) {
     }
     curClip = clip;
     clip->play();
-    startRoutine(playFinish1(clip));
+    hitClip_ = clip;
+    hitFinish_ = startRoutine(playFinish1(clip));
 }
 
 void TimeLineCtrl::AddClip(const std::vector<std::string>& list) {
@@ -153,12 +154,16 @@ void TimeLineCtrl::startClip(PlayableDirector* clip) {
     }
     curClip = clip;
     clip->play();
-    startRoutine(playFinish(clip));
+    queueFinish_ = startRoutine(playFinish(clip));
 }
 
 // The wait runs on scaled time, so the slow motion a clip sets lengthens it as it does the clip.
 engine::Routine TimeLineCtrl::playFinish(engine::Ref<PlayableDirector> clip) {
     co_await engine::wait(static_cast<float>(clip->duration()));
+    finishQueued(clip.get());
+}
+
+void TimeLineCtrl::finishQueued(PlayableDirector* clip) {
     if (!curClipList.empty()) {
         curClipList.erase(curClipList.begin());
     }
@@ -167,7 +172,7 @@ engine::Routine TimeLineCtrl::playFinish(engine::Ref<PlayableDirector> clip) {
             restoreHud();
         }
         curClipName = "none";
-        co_return;
+        return;
     }
     if (clip) {
         clip->stop();
@@ -177,10 +182,29 @@ engine::Routine TimeLineCtrl::playFinish(engine::Ref<PlayableDirector> clip) {
 
 engine::Routine TimeLineCtrl::playFinish1(engine::Ref<PlayableDirector> clip) {
     co_await engine::wait(static_cast<float>(clip->duration()));
+    finishHitClip(clip.get());
+}
+
+void TimeLineCtrl::finishHitClip(PlayableDirector* clip) {
     if (clip) {
         clip->stop();
     }
     restoreHud();
+}
+
+bool TimeLineCtrl::playingSlowMotion() const {
+    const bool queued = (curClipName == "Slow" || curClipName == "Hit") && queueFinish_.isRunning();
+    return queued || hitFinish_.isRunning();
+}
+
+void TimeLineCtrl::skipSlowMotion() {
+    if (hitFinish_.isRunning()) {
+        stopRoutine(hitFinish_);
+        finishHitClip(hitClip_.get());
+    } else if (playingSlowMotion()) {
+        stopRoutine(queueFinish_);
+        finishQueued(curClip.get());
+    }
 }
 
 void TimeLineCtrl::hideHud() {

@@ -37,13 +37,27 @@ public:
     void playJumpKickClip(engine::Animator* anim);
     void addPlayableReference();
 
+    // Whether a slow-motion clip is playing: the close-up after a blow, or the slow beat queued
+    // before an ending.
+    bool playingSlowMotion() const;
+    // Ends that clip now, as its own end would: the clip stops (its slow motion with it) and the
+    // HUD comes back, or the queue goes on to its next clip.
+    void skipSlowMotion();
+
 private:
     void startNamed(const std::string& name);
     void startClip(engine::PlayableDirector* clip);
     engine::Routine playFinish(engine::Ref<engine::PlayableDirector> clip);
     engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
+    void finishQueued(engine::PlayableDirector* clip);
+    void finishHitClip(engine::PlayableDirector* clip);
     void hideHud();
     void restoreHud();
     // Null, with a diagnostic, when the scene has fewer slow clips.
     engine::PlayableDirector* slowClip(int index) const;
+
+    // The finish waits of the clip last started in the queue and of the last hit clip.
+    engine::RoutineHandle queueFinish_;
+    engine::RoutineHandle hitFinish_;
+    engine::Ref<engine::PlayableDirector> hitClip_;
 };
