@@ -3,6 +3,7 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/Video.h"
+#include "core/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -113,6 +114,8 @@ int run(app::Options options) {
         options.dataDir = throwaway->path();
         runtime.application().dataDirectory = throwaway->path();
     }
+    // The player's volumes and full-screen choice, from the preferences of this data directory.
+    Preferences::applyAndKeep();
     runtime.scenes().load(options.scene);
     bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
     if (options.inputScript) {

@@ -70,7 +70,7 @@ TEST_F(PlayerPreferences, SettersKeepToTheRange) {
     EXPECT_EQ(Preferences::gameSpeed(), 150);
 }
 
-TEST_F(PlayerPreferences, AStoredValueOutOfRangeStartsWithTheDefaultSaysSoOnceAndIsDropped) {
+TEST_F(PlayerPreferences, ABadStoredValueGivesTheDefaultSaysSoOnceAndIsDropped) {
     struct Case {
         const char* key;
         int stored;
@@ -98,7 +98,7 @@ TEST_F(PlayerPreferences, AStoredValueOutOfRangeStartsWithTheDefaultSaysSoOnceAn
     }
 }
 
-TEST_F(PlayerPreferences, TheVolumesReachTheSoundGroupsAndTheFullScreenChoiceIsStoredAsItChanges) {
+TEST_F(PlayerPreferences, VolumesReachTheSoundGroupsAndFullScreenIsStoredAsItChanges) {
     Preferences::setMusicVolume(40);
     relaunch();
     Preferences::applyAndKeep();

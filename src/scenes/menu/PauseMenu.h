@@ -13,9 +13,12 @@ namespace scenes {
 
 // What the pause menu's buttons do that belongs to the scene; what is left empty gets the
 // default: restarting reloads the scene, and the settings are the menu's own (the music switch).
+// `escape` is asked first when Esc would open the menu: true when the scene took the key for
+// itself (to close something of its own).
 struct PauseActions {
     std::function<void()> restart;
     std::function<void()> settings;
+    std::function<bool()> escape;
 };
 
 // The menu Esc opens over any scene: the game clock stops while it is open, and it offers to

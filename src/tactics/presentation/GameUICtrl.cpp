@@ -15,6 +15,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/SettingUI.h"
 
@@ -69,6 +70,11 @@ void setAllHpShown(bool shown) {
 // is played any more.
 bool roundIsOver() {
     return GameoverUICtrl::instance && GameoverUICtrl::instance->gameoverRes != gameOverResult::none;
+}
+
+// The scene's question before the turn ends, when it has one, may hold the turn.
+bool endTurnHeld() {
+    return EndTurnCheck::instance && EndTurnCheck::instance->holdsTheTurn();
 }
 
 } // namespace
@@ -160,7 +166,7 @@ void GameUICtrl::hideGridTipUI() {
 
 void GameUICtrl::endRoundBtnClick() {
     GameCtrl* game = GameCtrl::Instance.get();
-    if (game && game->curRound.value() == roundEnum::player) {
+    if (game && game->curRound.value() == roundEnum::player && !endTurnHeld()) {
         if (CardsCtrl::Instance) {
             CardsCtrl::Instance->removeAllCurCard();
         }

@@ -130,7 +130,7 @@ TEST_F(ScriptedInput, AScriptDrivesAPressDragReleaseThroughTheRealInputPath) {
     EXPECT_TRUE(lifts->at[1] == Vector2(700, 380));
 }
 
-TEST_F(ScriptedInput, AClickPressesAndReleasesInTwoFramesAndARightClickUsesTheRightButton) {
+TEST_F(ScriptedInput, AClickTakesTwoFramesAndARightClickUsesTheRightButton) {
     RectTransform* card = imageWidget("Card", {600, 300, 100, 150});
     auto* log = card->gameObject()->addComponent<testing_support::PointerLog>();
     startInputScript(runtime(), parsed("0.05 click 640 360\n0.10 rightclick 100 200\n"));

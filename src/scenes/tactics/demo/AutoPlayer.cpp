@@ -15,6 +15,7 @@
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/cards/cardBtnEvent.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 
@@ -109,6 +110,10 @@ engine::Routine AutoPlayer::takeTurn() {
     }
     if (playersTurn() && !resultShown() && GameUICtrl::instance && GameUICtrl::instance->endRoundBtn) {
         co_await tap(screenCentreOf(*GameUICtrl::instance->endRoundBtn->gameObject()));
+        // Asked whether to end the turn with momentum and a card left: it has weighed them already.
+        if (EndTurnCheck* check = EndTurnCheck::instance.get(); check && check->isAsking() && check->endTurnBtn) {
+            co_await tap(screenCentreOf(*check->endTurnBtn->gameObject()));
+        }
     }
 }
 

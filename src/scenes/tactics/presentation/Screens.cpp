@@ -3,11 +3,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "core/PreferencePanel.h"
 #include "scenes/tactics/presentation/Icons.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "scenes/tactics/presentation/ScreenParts.h"
 #include "scenes/tactics/presentation/Widgets.h"
+#include "tactics/presentation/FirstSteps.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/SettingUI.h"
@@ -23,15 +26,49 @@ using engine::TextAnchor;
 using engine::Transform;
 
 
-engine::Toggle* musicToggle(Transform* window) {
-    makeText("MusicLabel", window, pinned(Middle, {-70, 40}, {200, 60}), "MUSIC", 36)
+// The settings window's two columns, 380 pixels each, and its rows, from its middle.
+constexpr float LeftColumn = -200.0f;
+constexpr float RightColumn = 200.0f;
+constexpr float Rows[] = {150.0f, 80.0f, 10.0f, -60.0f};
+constexpr engine::Vector2 RowLabel{200.0f, 50.0f};
+
+void rowLabel(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    makeText(name, window, pinned(Middle, {at.x - 85.0f, at.y}, RowLabel), text, 24)
         ->setAlignment(TextAnchor::MiddleLeft);
-    engine::Image* box =
-        makeImage("MusicToggle", window, pinned(Middle, {120, 40}, {72, 72}), palette::Backing);
+}
+
+engine::Toggle* toggleRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    rowLabel(name + "Label", window, at, text);
+    engine::Image* box = makeImage(name, window, pinned(Middle, {at.x + 120.0f, at.y}, {56, 56}), palette::Backing);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
     toggle->graphic =
-        widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {60, 60}), icons::check());
+        widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {46, 46}), icons::check());
     return toggle;
+}
+
+engine::Slider* sliderRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    rowLabel(name + "Label", window, at, text);
+    return makeSlider(name, window, pinned(Middle, {at.x + 100.0f, at.y}, {160, 22}), palette::Backing,
+                      palette::Gold);
+}
+
+engine::Button* buttonRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    return makeButton(name, window, pinned(Middle, at, {300, 56}), text, palette::Neutral);
+}
+
+// The player's own settings: music and sound, the window, and the pace and help of the game.
+void preferenceRows(SettingUI& settings, Transform* window) {
+    auto* panel = settings.gameObject()->addComponent<PreferencePanel>();
+    settings.bgMusic = toggleRow("MusicToggle", window, {LeftColumn, Rows[0]}, "MUSIC");
+    panel->musicVolume = sliderRow("MusicVolume", window, {LeftColumn, Rows[1]}, "MUSIC VOLUME");
+    panel->soundVolume = sliderRow("SoundVolume", window, {LeftColumn, Rows[2]}, "SOUND VOLUME");
+    panel->fullScreen = toggleRow("FullScreen", window, {LeftColumn, Rows[3]}, "FULL SCREEN");
+    panel->gameSpeed = buttonRow("GameSpeed", window, {RightColumn, Rows[0]}, "");
+    panel->gameSpeedLabel = panel->gameSpeed->gameObject()->getComponentInChildren<engine::Text>();
+    panel->skipCloseUps = toggleRow("SkipCloseUps", window, {RightColumn, Rows[1]}, "SKIP CLOSE-UPS");
+    panel->confirmEndTurn = toggleRow("ConfirmEndTurn", window, {RightColumn, Rows[2]}, "ASK TO END TURN");
+    panel->hintsAgain = buttonRow("HintsAgain", window, {RightColumn, Rows[3]}, "SHOW HINTS AGAIN");
+    panel->hints.assign(FirstSteps::Hints.begin(), FirstSteps::Hints.end());
 }
 
 // The two panels of the result screen; the ending cut-scene shows one of them.
@@ -100,13 +137,13 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
     engine::Image* dim = makeImage("SettingsPanel", root->transform(), stretched(), palette::Dim);
     settings->bg = dim->gameObject();
     Transform* window =
-        makeImage("Window", dim->transform(), pinned(Middle, {}, {520, 440}), palette::Window)
+        makeImage("Window", dim->transform(), pinned(Middle, {}, {860, 560}), palette::Window)
             ->transform();
     makeText("Title", window, pinned(Top, {0, -24}, {340, 60}), "SETTINGS", 40);
     settings->closeBtn =
         widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
-    settings->bgMusic = musicToggle(window);
+    preferenceRows(*settings, window);
     settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, {-125, 40}, {220, 80}),
                                       "PREV LEVEL", palette::Neutral);
     settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, {125, 40}, {220, 80}),

@@ -52,7 +52,7 @@ protected:
 // The preview is asked for, then the card is played as the round controller plays it; once every
 // blow, reaction and knock-back is over, each fighter is where the preview said and has lost what
 // it said, and nothing the preview left out has happened.
-TEST_P(CardPreview, ShowsWhatPlayingTheCardThenDoes) {
+TEST_P(CardPreview, ComesTrue) {
     const PreviewCase& c = GetParam();
     makeBoard(5, 5);
     for (const Cell& cell : c.barriers) {
@@ -107,7 +107,7 @@ TEST_P(CardPreview, ShowsWhatPlayingTheCardThenDoes) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(CardPreview, CardPreview, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cards, CardPreview, testing::Values(
     PreviewCase{"FrontKickWithTwoCellsFree", CardEnum::Front_Kick, 6, {4, 1}, {3, 1}, {{3, 1}}, {}, {}, 25, false},
     PreviewCase{"FrontKickWithOneCellFree", CardEnum::Front_Kick, 6, {4, 1}, {3, 1}, {{3, 1}}, {{1, 1}}, {}, 25, false},
     PreviewCase{"FrontKickIntoAWall", CardEnum::Front_Kick, 6, {4, 1}, {3, 1}, {{3, 1}}, {{2, 1}}, {}, 25, false},

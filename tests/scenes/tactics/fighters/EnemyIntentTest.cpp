@@ -36,7 +36,7 @@ protected:
 
 // The intents are read during the player's turn; then the turn is ended at once and the enemies
 // act: each does what it showed, in order, and those it showed nothing for do nothing.
-TEST_P(EnemyIntents, AreWhatTheEnemiesThenDoWhenThePlayerEndsTheTurnAtOnce) {
+TEST_P(EnemyIntents, ComeTrueWhenTheTurnEndsAtOnce) {
     const IntentCase& c = GetParam();
     makeBoard(c.size, c.size);
     for (const Cell& cell : c.barriers) {
@@ -80,14 +80,14 @@ TEST_P(EnemyIntents, AreWhatTheEnemiesThenDoWhenThePlayerEndsTheTurnAtOnce) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(EnemyIntents, EnemyIntents, testing::Values(
-    IntentCase{"AnAdjacentEnemyPunches", 4, {1, 2}, {{1, 1}}, {}, 45},
-    IntentCase{"AnEnemyThreeAwayStepsNextToTheUser", 4, {3, 0}, {{0, 0}}, {}, 45},
-    IntentCase{"ABoxedInEnemyWaits", 4, {3, 3}, {{0, 0}}, {{0, 1}, {1, 0}}, 45},
-    IntentCase{"TheSecondEnemyStepsAroundTheFirstsNewCell", 4, {3, 0}, {{3, 3}, {1, 1}}, {}, 45},
+INSTANTIATE_TEST_SUITE_P(Boards, EnemyIntents, testing::Values(
+    IntentCase{"AdjacentPunches", 4, {1, 2}, {{1, 1}}, {}, 45},
+    IntentCase{"ThreeAwayStepsNextToTheUser", 4, {3, 0}, {{0, 0}}, {}, 45},
+    IntentCase{"BoxedInWaits", 4, {3, 3}, {{0, 0}}, {{0, 1}, {1, 0}}, 45},
+    IntentCase{"SecondStepsAroundTheFirst", 4, {3, 0}, {{3, 3}, {1, 1}}, {}, 45},
     IntentCase{"TwoPunchesAddUp", 4, {1, 2}, {{1, 1}, {1, 3}}, {}, 45},
-    IntentCase{"ALethalPunchEndsTheEnemiesTurn", 4, {1, 2}, {{1, 1}, {1, 3}, {0, 0}}, {}, 8},
-    IntentCase{"TheSecondLevelsLayout", 6, {2, 2}, {{0, 1}, {1, 3}, {1, 5}, {5, 0}},
+    IntentCase{"ALethalPunchEndsTheTurn", 4, {1, 2}, {{1, 1}, {1, 3}, {0, 0}}, {}, 8},
+    IntentCase{"TheSecondLevel", 6, {2, 2}, {{0, 1}, {1, 3}, {1, 5}, {5, 0}},
                {{1, 0}, {4, 0}, {2, 3}, {2, 4}, {3, 4}, {4, 4}}, 45}),
     [](const testing::TestParamInfo<IntentCase>& info) { return std::string(info.param.name); });
 // clang-format on

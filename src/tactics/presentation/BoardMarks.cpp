@@ -1,0 +1,34 @@
+#include "tactics/presentation/BoardMarks.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "tactics/board/Grid.h"
+
+void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text, engine::Color color) {
+    engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 screen = camera ? camera->worldToScreenPoint(world) : engine::Vector3{};
+    if (!camera || screen.z <= 0.0f) {
+        label.setActive(false);
+        return;
+    }
+    label.transform()->setPosition({screen.x, screen.y, 0.0f});
+    if (auto* words = label.getComponentInChildren<engine::Text>()) {
+        if (words->text() != text) {
+            words->setText(text);
+        }
+        words->setColor(color);
+    }
+}
+
+void paintShapes(engine::GameObject& marker, engine::Color color) {
+    for (engine::MeshRenderer* renderer : marker.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->material().setColor("_Color", color);
+    }
+}
+
+engine::Vector3 floorOf(const Grid& cell) {
+    constexpr float OnTheFloor = 0.06f;
+    return cell.transform()->position() + engine::Vector3{0.0f, OnTheFloor, 0.0f};
+}
