@@ -6,14 +6,25 @@
 #include "engine/ui/Text.h"
 #include "tactics/board/Grid.h"
 
-void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text, engine::Color color) {
+namespace {
+
+// Screen pixels per layout pixel of the label's canvas.
+float canvasScaleOf(const engine::GameObject& label) {
+    const engine::Transform* parent = label.transform()->parent();
+    return parent ? parent->lossyScale().y : 1.0f;
+}
+
+} // namespace
+
+void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text, engine::Color color,
+                     float raise) {
     engine::Camera* camera = engine::Camera::main();
     engine::Vector3 screen = camera ? camera->worldToScreenPoint(world) : engine::Vector3{};
     if (!camera || screen.z <= 0.0f) {
         label.setActive(false);
         return;
     }
-    label.transform()->setPosition({screen.x, screen.y, 0.0f});
+    label.transform()->setPosition({screen.x, screen.y + raise * canvasScaleOf(label), 0.0f});
     if (auto* words = label.getComponentInChildren<engine::Text>()) {
         if (words->text() != text) {
             words->setText(text);

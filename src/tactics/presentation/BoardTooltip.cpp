@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardGo.h"
+#include "tactics/cards/CardPicker.h"
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/FighterLabel.h"
 #include "tactics/presentation/GameUICtrl.h"
@@ -27,9 +28,10 @@ namespace {
 constexpr float FigureHeight = 1.8f; // world units, feet to crown
 constexpr float PanelGap = 24.0f;    // screen pixels between the pointer and the panel
 
-// Fighters are told about while the board is in view and the round goes on.
+// Fighters are told about while the board is in view, the round goes on and no card is being
+// aimed (the card's preview tells then).
 bool boardInView() {
-    if (!GameCtrl::Instance) {
+    if (!GameCtrl::Instance || (CardPicker::instance && CardPicker::instance->picked())) {
         return false;
     }
     if (GameoverUICtrl::instance && GameoverUICtrl::instance->gameoverRes != gameOverResult::none) {

@@ -21,6 +21,16 @@ std::string IntentView::describe(const EnemyIntent& intent) {
     return "WAITS";
 }
 
+std::string IntentView::label(const EnemyIntent& intent, int order) {
+    std::string action = "WAIT";
+    if (intent.state == aiState::attack) {
+        action = intent.squaresUp ? "FACE YOU" : "PUNCH " + std::to_string(intent.damage);
+    } else if (intent.state == aiState::move) {
+        action = "STEP";
+    }
+    return std::to_string(order) + ": " + action;
+}
+
 // Computed every frame of the player's turn, so it follows every card played, every knock-back
 // and every enemy added.
 void IntentView::lateUpdate() {
@@ -57,9 +67,9 @@ void IntentView::show(const EnemyIntent& intent, int order) {
             paintShapes(*ring, color);
         }
     }
-    if (engine::GameObject* label = labels.next()) {
+    if (engine::GameObject* tag = labels.next()) {
         const engine::Vector3 over = intent.enemy->transform()->position() + engine::Vector3{0.0f, LabelHeight, 0.0f};
-        placeBoardLabel(*label, over, std::to_string(order) + ". " + describe(intent),
+        placeBoardLabel(*tag, over, label(intent, order),
                         intent.state == aiState::none ? engine::Color::white() : color);
     }
 }

@@ -26,6 +26,8 @@ public:
     const std::vector<EnemyIntent>& intents() const { return intents_; }
     // "PUNCHES YOU FOR 8", "STEPS", "WAITS".
     static std::string describe(const EnemyIntent& intent);
+    // The same in a word or two, after the enemy's place in the order: "1: PUNCH 8", "2: STEP".
+    static std::string label(const EnemyIntent& intent, int order);
 
     void awake() override;
     void lateUpdate() override;

@@ -95,6 +95,6 @@ void OutcomeView::showFighter(const FighterOutcome& fighter) {
 
 void OutcomeView::showLabel(engine::Vector3 world, const std::string& text, engine::Color color) {
     if (engine::GameObject* label = labels.next()) {
-        placeBoardLabel(*label, world, text, color);
+        placeBoardLabel(*label, world, text, color, PreviewRaise);
     }
 }

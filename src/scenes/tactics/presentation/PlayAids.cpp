@@ -65,12 +65,12 @@ engine::Prefab arrowTemplate() {
     });
 }
 
-// A short line of text on a dark backing, centred on the point it is placed at.
+// A short line of text on a dark backing, standing on the point it is placed at.
 engine::Prefab labelTemplate() {
     return engine::Prefab("BoardLabel", [] {
-        GameObject* root = makeWidget("BoardLabel", nullptr, centredOn(Middle, {260, 34}));
-        makeImage("Backing", root->transform(), stretched(), Color{0.05f, 0.06f, 0.09f, 0.78f})->setRaycastTarget(false);
-        makeText("Text", root->transform(), stretched(), "", 20);
+        GameObject* root = makeWidget("BoardLabel", nullptr, pinned(Middle, Bottom, {}, {170, 28}));
+        makeImage("Backing", root->transform(), stretched(), Color{0.05f, 0.06f, 0.09f, 0.8f})->setRaycastTarget(false);
+        makeText("Text", root->transform(), stretched(), "", 18);
         return root;
     });
 }

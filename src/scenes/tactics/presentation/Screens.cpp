@@ -30,16 +30,16 @@ using engine::Transform;
 constexpr float LeftColumn = -200.0f;
 constexpr float RightColumn = 200.0f;
 constexpr float Rows[] = {150.0f, 80.0f, 10.0f, -60.0f};
-constexpr engine::Vector2 RowLabel{200.0f, 50.0f};
+constexpr engine::Vector2 RowLabel{230.0f, 50.0f};
 
 void rowLabel(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
-    makeText(name, window, pinned(Middle, {at.x - 85.0f, at.y}, RowLabel), text, 24)
+    makeText(name, window, pinned(Middle, {at.x - 70.0f, at.y}, RowLabel), text, 22)
         ->setAlignment(TextAnchor::MiddleLeft);
 }
 
 engine::Toggle* toggleRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
     rowLabel(name + "Label", window, at, text);
-    engine::Image* box = makeImage(name, window, pinned(Middle, {at.x + 120.0f, at.y}, {56, 56}), palette::Backing);
+    engine::Image* box = makeImage(name, window, pinned(Middle, {at.x + 152.0f, at.y}, {56, 56}), palette::Backing);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
     toggle->graphic =
         widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {46, 46}), icons::check());
@@ -48,7 +48,7 @@ engine::Toggle* toggleRow(const std::string& name, Transform* window, engine::Ve
 
 engine::Slider* sliderRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
     rowLabel(name + "Label", window, at, text);
-    return makeSlider(name, window, pinned(Middle, {at.x + 100.0f, at.y}, {160, 22}), palette::Backing,
+    return makeSlider(name, window, pinned(Middle, {at.x + 118.0f, at.y}, {124, 22}), palette::Backing,
                       palette::Gold);
 }
 

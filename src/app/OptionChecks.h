@@ -1,0 +1,21 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <string>
+
+// Checks the command lines share.
+namespace app {
+
+// Whether `file` can be written (created in an existing directory, or overwritten); an empty
+// string when it can, else the reason, naming the file as `what` ("the trace file").
+std::string checkWritableFile(const std::filesystem::path& file, const std::string& what);
+
+// Whether the file's name ends in ".png", in any case.
+bool isPng(const std::filesystem::path& file);
+
+// A whole number of at least 1.
+CLI::Validator wholeNumberAtLeastOne();
+
+} // namespace app
