@@ -23,7 +23,7 @@ bool has(const std::string& text, const std::string& line) { return text.find(li
 
 } // namespace
 
-TEST(SimulationReport, EachLevelsTableCountsOutcomesMeasuresFinishedRunsAndCardsByKind) {
+TEST(SimulationReport, ATableCountsOutcomesMeasuresFinishedRunsAndCountsCards) {
     app::SimulateOptions options;
     options.firstLevel = 1;
     options.lastLevel = 2;
