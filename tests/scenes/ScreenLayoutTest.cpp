@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/levels/LevelFixture.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/SettingUI.h"
@@ -98,6 +99,21 @@ const std::vector<ScreenCase>& screens() {
              SettingUI::instance->show();
              s.step();
              return found("SettingsPanel");
+         }},
+        {"TacticsEndTurnQuestion",
+         [](Screens& s) {
+             s.openTacticsLevel(1);
+             EXPECT_TRUE(EndTurnCheck::instance->holdsTheTurn());
+             s.step();
+             return found("EndTurnQuestion");
+         }},
+        {"TacticsCloseUp",
+         [](Screens& s) {
+             s.openTacticsLevel(2);
+             TimeLineCtrl::instance->Play1("Hit", Card(4, CardEnum::Front_Kick, CardType::attack, "Front Kick", 1, 6));
+             s.step(2);
+             EXPECT_TRUE(found("SkipHint")->activeSelf());
+             return found("Canvas");
          }},
         {"PauseMenu",
          [](Screens& s) {
