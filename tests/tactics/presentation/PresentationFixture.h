@@ -25,7 +25,7 @@
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
+#include "presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 

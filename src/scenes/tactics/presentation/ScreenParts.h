@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 
 class GameUICtrl;
+class MainHud;
 
 namespace engine {
 class GameObject;
@@ -28,6 +29,6 @@ void buildSettingsPanel(engine::Transform& canvas, GameUICtrl& hud);
 void buildResultScreen(engine::Transform& canvas);
 
 // Touching the widget holds the orbit camera still until the touch ends.
-void stopsCameraWhileTouched(engine::GameObject& widget, GameUICtrl& hud);
+void stopsCameraWhileTouched(engine::GameObject& widget, MainHud& hud);
 
 } // namespace scenes::presentation

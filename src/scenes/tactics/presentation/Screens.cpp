@@ -10,7 +10,7 @@
 #include "scenes/tactics/presentation/Widgets.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
+#include "presentation/SettingUI.h"
 #include "tactics/presentation/TipUICtrl.h"
 
 namespace scenes {
