@@ -6,24 +6,33 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFolder.h"
 #include "engine/audio/ToneSynthesis.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Resources.h"
 #include "engine/time/Clock.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "strike/Kelvane2/Classes.h"
+#include "strike/Kelvane3/Classes.h"
 #include "strike/Kelvane4/CameraCtrl.h"
+#include "strike/Kelvane4/EffectCtrl.h"
 #include "strike/Kelvane4/GameCtrl.h"
 #include "strike/Kelvane4/GameUICtrl.h"
 #include "strike/Kelvane4/GameoverUICtrl.h"
 #include "strike/Kelvane4/MusicCtrl.h"
 #include "strike/Kelvane4/Player.h"
 #include "strike/Kelvane4/RecordCtrl.h"
+#include "strike/Kelvane4/TimeLineCtrl.h"
 #include "support/RuntimeFixture.h"
 
 #include <cmath>
@@ -54,6 +63,7 @@ struct FightLayout {
     int arrowWay = 1;
     Kelvane4::ArrowType arrowType = Kelvane4::ArrowType::UI;
     bool replay = true;
+    bool cutScenes = false; // an opening of 1 s and a slow clip of 0.5 s
 };
 
 // A strike scene reduced to what the strike controllers talk to: the striker and its enemies
@@ -68,6 +78,12 @@ protected:
 
     StrikeFixture() {
         engine::addClipToFolder(runtime().resources(), "AudioCilp", engine::synthesizeTone("hit", {.seconds = 0.1f}));
+        runtime().resources().addPrefab("SFX/BloodSplash", engine::Prefab("BloodSplash", [] {
+                                            engine::GameObject* spray = engine::GameObject::create("BloodSplash");
+                                            auto* item = spray->addComponent<SFXItem>();
+                                            item->parList = {spray->addComponent<engine::ParticleSystem>()};
+                                            return spray;
+                                        }));
     }
 
     // The counts below are of the trace since the latest fight was built.
@@ -98,6 +114,7 @@ protected:
         const std::string fragment = R"("event":"animator_trigger","object":")" + object + R"(","trigger":")" + trigger + "\"";
         return tracedSinceTheFight(fragment);
     }
+    int bloodSprays() const { return tracedSinceTheFight(R"("event":"effect_played","object":"BloodSplash")"); }
     int logged(const std::string& text) const { return tracedSinceTheFight(R"("text":")" + text + "\""); }
     int tracedSinceTheFight(const std::string& fragment) const {
         int count = 0;
@@ -114,6 +131,7 @@ protected:
     Kelvane4::GameUICtrl* hud = nullptr;
     Kelvane4::GameoverUICtrl* result = nullptr;
     engine::VirtualJoystick* joystick = nullptr;
+    Kelvane4::TimeLineCtrl* timeLine = nullptr;
     engine::Transform* viewpoint = nullptr;
 
 private:
@@ -205,11 +223,15 @@ private:
         record->isOpen = layout.replay;
 
         buildSounds();
+        engine::GameObject::create("EffectCtrl")->addComponent<Kelvane4::EffectCtrl>();
         auto* canvas = engine::GameObject::createWith<engine::RectTransform>("Canvas");
         canvas->addComponent<engine::Canvas>();
         buildHud(*canvas->transform());
         buildResultScreen(*canvas->transform());
 
+        if (layout.cutScenes) {
+            buildCutScenes();
+        }
         game = engine::GameObject::create("GameCtrl")->addComponent<Game>();
         game->mPlayer = striker;
         game->curEnemys = enemies;
@@ -254,6 +276,19 @@ private:
         hud->recordUI->setActive(false);
     }
 
+    void buildCutScenes() {
+        timeLine = engine::GameObject::create("TimeLineCtrl")->addComponent<Kelvane4::TimeLineCtrl>();
+        auto clip = [this](const char* name, double seconds) {
+            auto* director = child(name, timeLine->transform())->addComponent<engine::PlayableDirector>();
+            auto asset = std::make_shared<engine::TimelineAsset>(name);
+            asset->setDuration(seconds);
+            director->setPlayableAsset(asset);
+            return director;
+        };
+        timeLine->playable_StartGame = clip("StartGame", 1.0);
+        timeLine->playableSlowClips = {clip("Slow0", 0.5)};
+    }
+
     void buildResultScreen(engine::Transform& canvas) {
         result = group("GameOver", &canvas)->addComponent<Kelvane4::GameoverUICtrl>();
         engine::Transform* root = result->transform();
@@ -275,5 +310,9 @@ private:
 
 using Kelvane4Fight = StrikeFixture<StrikeVariant<Kelvane4::GameCtrl, Kelvane4::Player, Kelvane4::RecordCtrl,
                                                   Kelvane4::CameraCtrl, Kelvane4::MusicCtrl>>;
+using Kelvane2Fight = StrikeFixture<StrikeVariant<Kelvane2::GameCtrl, Kelvane2::Player, Kelvane2::RecordCtrl,
+                                                  Kelvane2::CameraCtrl, Kelvane2::MusicCtrl>>;
+using Kelvane3Fight = StrikeFixture<StrikeVariant<Kelvane3::GameCtrl, Kelvane3::Player, Kelvane3::RecordCtrl,
+                                                  Kelvane3::CameraCtrl, Kelvane3::MusicCtrl>>;
 
 } // namespace testing_support
