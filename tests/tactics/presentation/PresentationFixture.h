@@ -20,12 +20,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/MusicCtrl.h"
+#include "presentation/SettingUI.h"
 #include "support/RuntimeFixture.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 
