@@ -10,6 +10,7 @@
 #include "scenes/camera/CameraDemoScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/strike/StrikeScenes.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/LevelScenes.h"
 #include "scenes/tactics/presentation/Presentation.h"
@@ -23,6 +24,9 @@ void addScenes(engine::SceneCatalog& catalog) {
     catalog.add("Level_1", tactics::buildLevel1Scene);
     catalog.add("Level_2", tactics::buildLevel2Scene);
     catalog.add("Launcher", tactics::buildLauncherScene);
+    catalog.add("Game2", strike::buildGame2Scene);
+    catalog.add("Game3", strike::buildGame3Scene);
+    catalog.add("Game4", strike::buildGame4Scene);
     catalog.add("CameraDemo", buildCameraDemoScene);
     catalog.add("Demo", buildDemoScene);
 }
@@ -33,6 +37,7 @@ void addResources(engine::ResourceStore& resources) {
     addEffectResources(resources);
     tactics::addFighterResources(resources);
     addTacticsCutScenes(resources);
+    strike::addStrikeResources(resources);
 }
 
 void startAutoPlayer() {

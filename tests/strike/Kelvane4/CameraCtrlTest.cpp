@@ -28,6 +28,7 @@ TEST_F(FollowCamera, InTheArrowModeTheCameraKeepsItsPoseUntilTheStrikerDiesAndTh
 
     striker->animState("died");
     EXPECT_EQ(camera->target.get(), striker->hipT.get());
+    engine::Time::setTimeScale(1.0f);
     runFor(3.0);
     EXPECT_EQ(cameraAt(), pose);
     const Vector3 towardsHip = striker->hipT->position() - cameraAt();
@@ -43,6 +44,8 @@ TEST_F(FollowCamera, InTheRunModeItStartsBehindAndAboveTheStrikerAndEasesAfterIt
     step();
     // A frame at half speed moves it a hundred-twentieth of the way.
     EXPECT_NEAR(cameraAt().z, -2.0f + 1.0f / 120.0f, 1e-4f);
+    runFor(0.3); // the run start still pending slows the fight; the camera eases on at full speed
+    engine::Time::setTimeScale(1.0f);
     runFor(20.0);
     EXPECT_NEAR((cameraAt() - Vector3(0, 2, -1)).magnitude(), 0.0f, 1e-3f);
 }

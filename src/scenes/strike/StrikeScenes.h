@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class ResourceStore;
+}
+
+// The strike game's scenes, one per variant: "Game2" holds Kelvane2 (run at the enemy, tap when
+// the arrow over it points at it), "Game3" Kelvane3 (stand, tap when your own arrow points at an
+// enemy) and "Game4" Kelvane4 (run and steer, kick whoever you run into).
+namespace scenes::strike {
+
+void buildGame2Scene();
+void buildGame3Scene();
+void buildGame4Scene();
+
+// The cut-scenes the strike scenes name.
+void addStrikeResources(engine::ResourceStore& resources);
+
+} // namespace scenes::strike
