@@ -95,8 +95,12 @@ int run(app::Options options) {
     }
 
     std::int64_t frames = engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
-    if (autoplay && !chosen.windowed) {
-        std::cout << scenes::demoSummary(frames) << '\n';
+    if (!chosen.windowed) {
+        if (std::optional<std::string> report = scenes::sceneReport(frames)) {
+            std::cout << *report << '\n';
+        } else if (autoplay) {
+            std::cout << scenes::demoSummary(frames) << '\n';
+        }
     }
     if (chosen.screenshot) {
         if (std::optional<std::string> problem = chosen.screenshot->problem()) {

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace scenes {
 
@@ -27,6 +30,19 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
     renderer->setMesh(engine::Mesh::primitive(design.shape));
     renderer->material().setColor("_Color", design.color);
     return shape;
+}
+
+engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles) {
+    engine::GameObject* view = engine::GameObject::create("Main Camera");
+    view->setTag("MainCamera");
+    auto* camera = view->addComponent<engine::Camera>();
+    camera->setFieldOfView(fieldOfView);
+    view->transform()->setPosition(eye);
+    view->transform()->lookAt(target);
+    engine::GameObject* sun = engine::GameObject::create("Sun");
+    sun->transform()->setEulerAngles(sunAngles);
+    sun->addComponent<engine::Light>();
+    return camera;
 }
 
 engine::GameObject* makeCanvas(const std::string& name) {
@@ -71,6 +87,29 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
     makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;
+}
+
+engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                            const std::string& text, int fontSize) {
+    const engine::Color panelColor{0.08f, 0.08f, 0.1f, 0.75f};
+    engine::Image* panel = makeImage(name, parent, placement, panelColor);
+    panel->setRaycastTarget(false);
+    constexpr engine::Vector2 Margin{10.0f, 6.0f};
+    engine::Text* label =
+        makeText("Text", panel->transform(), {BottomLeft, TopRight, TopLeft, {Margin.x, -Margin.y}, Margin * -2.0f}, text, fontSize);
+    label->setAlignment(engine::TextAnchor::UpperLeft);
+    return label;
+}
+
+engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color boxColor, engine::Color markColor) {
+    engine::Image* box = makeImage(name, parent, placement, boxColor);
+    auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
+    constexpr float MarkShare = 0.6f; // of the box's size
+    engine::Image* mark = makeImage("Check", box->transform(), centredOn(Middle, placement.size * MarkShare), markColor);
+    mark->setRaycastTarget(false);
+    toggle->graphic = mark;
+    return toggle;
 }
 
 } // namespace scenes

@@ -11,9 +11,11 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Text;
+class Toggle;
 class Transform;
 } // namespace engine
 
@@ -37,6 +39,10 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
                               engine::Vector3 localPosition = engine::Vector3::zero());
 
+// The main camera at `eye` looking at `target`, and a sun shining along `sunAngles` (Euler
+// degrees): the view of a demo scene.
+engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles);
+
 // A screen-space canvas covering the whole screen.
 engine::GameObject* makeCanvas(const std::string& name);
 // An empty widget (a rectangle transform) under `parent`.
@@ -50,5 +56,11 @@ engine::Text* makeText(const std::string& name, engine::Transform* parent, const
 // A coloured rectangle with a centred label that can be clicked.
 engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
+// A dark, translucent panel with a text inside it, kept off its edges: key help on screen.
+engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                            const std::string& text, int fontSize);
+// A check box: a square of `boxColor` showing a centred mark of `markColor` while it is on.
+engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color boxColor, engine::Color markColor);
 
 } // namespace scenes

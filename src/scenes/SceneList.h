@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,11 @@ std::string_view firstScene();
 void addScenes(engine::SceneCatalog& catalog);
 void addResources(engine::ResourceStore& resources);
 
-// The computer plays from now on, across scene loads (the headless demo and --autoplay).
+// The computer plays from now on, across scene loads (the headless demo and --autoplay); a demo
+// scene on screen plays its own tour of timed input instead.
 void startAutoPlayer();
+// The line a demo scene on screen reports about a headless run of `frames` frames, if it has one.
+std::optional<std::string> sceneReport(std::int64_t frames);
 // One line about a demo run of `frames` frames: the level reached, the levels played, the coins.
 std::string demoSummary(std::int64_t frames);
 

@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-bool sweep(const shapecast::Sweep& sweep, int layerMask, RaycastHit& hit) {
+bool sweep(const shapecast::Sweep& sweep, int layerMask, StartingOverlaps overlaps, RaycastHit& hit) {
     std::optional<PhysicsWorld::Hit> found =
-        Runtime::current().service<PhysicsWorld>().closest(sweep, layerMask);
+        Runtime::current().service<PhysicsWorld>().closest(sweep, layerMask, overlaps);
     if (!found) {
         hit = RaycastHit{};
         return false;
@@ -19,17 +19,19 @@ bool sweep(const shapecast::Sweep& sweep, int layerMask, RaycastHit& hit) {
 
 } // namespace
 
-bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-    return sweep({origin, direction.normalized(), 0.0f, maxDistance}, layerMask, hit);
+bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      StartingOverlaps overlaps) {
+    return sweep({origin, direction.normalized(), 0.0f, maxDistance}, layerMask, overlaps, hit);
 }
 
-bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    return raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      StartingOverlaps overlaps) {
+    return raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, overlaps);
 }
 
 bool Physics::sphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                         int layerMask) {
-    return sweep({origin, direction.normalized(), radius, maxDistance}, layerMask, hit);
+                         int layerMask, StartingOverlaps overlaps) {
+    return sweep({origin, direction.normalized(), radius, maxDistance}, layerMask, overlaps, hit);
 }
 
 Vector3 Physics::gravity() {

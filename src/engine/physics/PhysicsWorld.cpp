@@ -45,7 +45,8 @@ void PhysicsWorld::removeBody(Rigidbody* body) {
     std::erase(bodies_, body);
 }
 
-std::optional<PhysicsWorld::Hit> PhysicsWorld::closest(const shapecast::Sweep& sweep, int layerMask) const {
+std::optional<PhysicsWorld::Hit> PhysicsWorld::closest(const shapecast::Sweep& sweep, int layerMask,
+                                                       StartingOverlaps overlaps) const {
     if (sweep.direction == Vector3::zero() || sweep.maxDistance < 0.0f) {
         return std::nullopt;
     }
@@ -60,6 +61,9 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::closest(const shapecast::Sweep& s
             continue;
         }
         std::optional<shapecast::Contact> contact = collider->cast(narrowing);
+        if (contact && overlaps == StartingOverlaps::PassThrough && contact->distance <= 0.0f) {
+            continue;
+        }
         if (contact && (!best || contact->distance < best->contact.distance)) {
             best = Hit{collider, *contact};
             narrowing.maxDistance = contact->distance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/ShapeCast.h"
 
 #include <optional>
@@ -28,8 +29,9 @@ public:
         shapecast::Contact contact;
     };
     // The nearest collider on a layer of `layerMask` that the sweep touches; the earliest added
-    // wins a tie.
-    std::optional<Hit> closest(const shapecast::Sweep& sweep, int layerMask) const;
+    // wins a tie. Passing through starting overlaps leaves out every contact at distance 0.
+    std::optional<Hit> closest(const shapecast::Sweep& sweep, int layerMask,
+                               StartingOverlaps overlaps = StartingOverlaps::Meet) const;
 
     Vector3 gravity() const { return gravity_; }
     void setGravity(Vector3 gravity) { gravity_ = gravity; }

@@ -39,7 +39,12 @@ void Debug::drawLine(Vector3 from, Vector3 to, Color color, float duration) {
 }
 
 std::vector<DebugLine> Debug::lines() {
-    return Runtime::current().service<DebugLines>().current();
+    const DebugLines& lines = Runtime::current().service<DebugLines>();
+    return lines.shown() ? lines.current() : std::vector<DebugLine>{};
 }
+
+bool Debug::linesShown() { return Runtime::current().service<DebugLines>().shown(); }
+
+void Debug::setLinesShown(bool shown) { Runtime::current().service<DebugLines>().setShown(shown); }
 
 } // namespace engine

@@ -14,6 +14,8 @@ public:
 
     void add(DebugLine line, float duration);
     std::vector<DebugLine> current() const;
+    bool shown() const { return shown_; }
+    void setShown(bool shown) { shown_ = shown; }
     // Drops the lines that expire at or before `now` (real seconds since start-up).
     void expire(double now);
 
@@ -23,6 +25,7 @@ private:
         double expiresAt;
     };
     std::vector<Timed> lines_;
+    bool shown_ = true;
 };
 
 } // namespace engine

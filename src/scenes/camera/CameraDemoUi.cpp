@@ -77,13 +77,7 @@ SliderRow sliderRow(engine::Transform* panel, float y, const std::string& name, 
 }
 
 engine::Toggle* toggleRow(engine::Transform* panel, float y, const std::string& name) {
-    RectTransform* box = widget(name, panel, {0, 1}, {12, y - 2}, {20, 20});
-    image(box, TrackColour);
-    auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
-    RectTransform* mark = widget("Check", box, {0.5f, 0.5f}, {0, 0}, {12, 12});
-    engine::Image* check = image(mark, FillColour);
-    check->setRaycastTarget(false);
-    toggle->graphic = check;
+    engine::Toggle* toggle = makeToggle(name, panel, pinned(TopLeft, {12, y - 2}, {20, 20}), TrackColour, FillColour);
     label(name + "Name", panel, {0, 1}, {40, y}, {200, 24}, name, 15);
     return toggle;
 }

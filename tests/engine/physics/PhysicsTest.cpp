@@ -176,6 +176,25 @@ TEST_F(Casts, ACastFromInsideAColliderMeetsItAtTheOrigin) {
     EXPECT_EQ(hit.distance, 0.0f) << "a sphere that starts overlapping meets at once";
 }
 
+TEST_F(Casts, ACastToldToPassThroughStartingOverlapsFindsWhatLiesBeyond) {
+    place("Slab", {0, 0, 0})->setSize({40, 0.1f, 40});
+    place("Wall", {0, 0, 6});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.2f, Vector3::forward(), hit, 10.0f, Physics::DefaultRaycastLayers,
+                                    StartingOverlaps::PassThrough));
+    EXPECT_EQ(hit.gameObject()->name(), "Wall");
+    EXPECT_NEAR(hit.distance, 5.3f, 1e-4f);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, Vector3::forward(), hit, 10.0f, Physics::DefaultRaycastLayers,
+                                 StartingOverlaps::PassThrough));
+    EXPECT_EQ(hit.gameObject()->name(), "Wall");
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, Vector3::forward(), hit, 5.4f, Physics::DefaultRaycastLayers,
+                                  StartingOverlaps::PassThrough))
+        << "the slab it starts in is not met at the origin either";
+    ASSERT_TRUE(Physics::raycast({0, 3, -3}, Vector3::down(), hit, 10.0f, Physics::DefaultRaycastLayers,
+                                 StartingOverlaps::PassThrough));
+    EXPECT_EQ(hit.gameObject()->name(), "Slab") << "a collider entered from outside is met as usual";
+}
+
 TEST_F(Casts, ASweepWithoutDirectionOrLengthFindsNothing) {
     place("Box", {0, 0, 0});
     RaycastHit hit;

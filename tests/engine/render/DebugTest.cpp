@@ -40,3 +40,13 @@ TEST_F(DebugDrawing, ALineLastsItsDurationInRealTimeWhateverTheTimeScale) {
     EXPECT_TRUE(line.to == Vector3(4, 5, 6));
     EXPECT_EQ(line.color, Color::yellow());
 }
+
+TEST_F(DebugDrawing, HiddenLinesAreNotDrawnButStillExpireOnTime) {
+    Debug::drawLine({0, 0, 0}, {1, 0, 0}, Color::red(), 0.05f);
+    Debug::setLinesShown(false);
+    step(2);
+    Debug::setLinesShown(true);
+    step(2);
+    EXPECT_EQ(drawn, (std::vector<std::size_t>{0, 0, 1, 0}));
+    EXPECT_TRUE(Debug::linesShown());
+}

@@ -1,0 +1,7 @@
+#include "tools/AnimationEventManager.h"
+
+void AnimationEventManager::Invoke(const std::string& stringParam) {
+    if (auto found = eventDic.find(stringParam); found != eventDic.end()) {
+        found->second.raise(stringParam);
+    }
+}

@@ -1,0 +1,5 @@
+#include "tools/LoadExamples.h"
+
+#include "engine/scene/SceneSystem.h"
+
+void LoadExamples::LoadExample(std::string_view level) { engine::SceneManager::loadScene(level); }
