@@ -82,6 +82,10 @@ void startAutoPlayer() {
             return;
         }
     }
+    if (strike::isStrikeScene(scene)) {
+        strike::startStrikeAutoPlayer();
+        return;
+    }
     if (scene == "Game5") {
         engine::GameObject* thrower = engine::GameObject::create("ThrowAutoPlayer");
         engine::dontDestroyOnLoad(thrower);

@@ -28,13 +28,14 @@ const f::Colors EnemyColors{
     {0.78f, 0.14f, 0.12f}, {0.06f, 0.06f, 0.07f}, {0.72f, 0.55f, 0.42f}, {0.22f, 0.2f, 0.2f}};
 const Color ArrowGold{1.0f, 0.78f, 0.1f};
 
-// A long pointer flat on the floor, from the striker's feet to 1.6 units ahead of it.
+// A long pointer flat on the floor, from half a unit before the striker to 2.7 units ahead, so
+// that its head shows beyond the striker's body from behind.
 GameObject* buildArrow(engine::Transform* body) {
     GameObject* arrow = makeGroup("ArrowPoint", body, {0.0f, 0.03f, 0.0f});
-    makeShape("Shaft", arrow->transform(), {PrimitiveType::Cube, {0, 0, 0.85f}, {0.12f, 0.03f, 1.1f}, {}, ArrowGold});
+    makeShape("Shaft", arrow->transform(), {PrimitiveType::Cube, {0, 0, 1.55f}, {0.18f, 0.03f, 2.1f}, {}, ArrowGold});
     for (float side : {-1.0f, 1.0f}) {
         makeShape(side < 0 ? "BarbL" : "BarbR", arrow->transform(),
-                  {PrimitiveType::Cube, {0.16f * side, 0, 1.42f}, {0.1f, 0.03f, 0.48f},
+                  {PrimitiveType::Cube, {0.24f * side, 0, 2.4f}, {0.16f, 0.03f, 0.72f},
                    Quaternion::euler(0, -38.0f * side, 0), ArrowGold});
     }
     return arrow;

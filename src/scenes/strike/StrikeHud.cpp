@@ -32,14 +32,15 @@ const Color ArrowColor{1.0f, 0.8f, 0.15f};
 const Color WindowColor{0.35f, 1.0f, 0.45f, 0.3f};
 const Color ReplayRed{0.9f, 0.15f, 0.12f, 0.92f};
 
-// Pixels of the HUD arrow, which hangs from its pivot at the top and points down at the target.
-constexpr Vector2 ArrowSize{44.0f, 110.0f};
+// Pixels of the HUD arrow, which stands on its pivot over the target's head: upright, it points
+// the way the striker faces, and the further it leans the further the striker would turn.
+constexpr Vector2 ArrowSize{34.0f, 86.0f};
 
 std::shared_ptr<engine::Sprite> arrowPicture() {
     static const std::shared_ptr<engine::Sprite> made = [] {
-        tactics::PixelPainter painter("hudArrow", 44, 110);
-        painter.line({22, 104}, {22, 34}, 9.0f, ArrowColor);
-        painter.arrowHead({22, 4}, {0, -1}, 34.0f, 36.0f, ArrowColor);
+        tactics::PixelPainter painter("hudArrow", 34, 86);
+        painter.line({17, 6}, {17, 58}, 7.0f, ArrowColor);
+        painter.arrowHead({17, 83}, {0, 1}, 27.0f, 28.0f, ArrowColor);
         return engine::Sprite::fromTexture("hudArrow", painter.texture());
     }();
     return made;
@@ -48,10 +49,10 @@ std::shared_ptr<engine::Sprite> arrowPicture() {
 // The arc of angles the arrow strikes in: the striker's aim cone of 15 degrees either way.
 std::shared_ptr<engine::Sprite> strikeWindowPicture() {
     static const std::shared_ptr<engine::Sprite> made = [] {
-        constexpr float Reach = 110.0f;
+        constexpr float Reach = 86.0f;
         const float spread = Reach * std::tan(15.0f * engine::Mathf::Deg2Rad);
-        tactics::PixelPainter painter("strikeWindow", 64, 112);
-        painter.triangle({32, 111}, {32.0f - spread, 111.0f - Reach}, {32.0f + spread, 111.0f - Reach}, WindowColor);
+        tactics::PixelPainter painter("strikeWindow", 48, 88);
+        painter.triangle({24, 1}, {24.0f - spread, 1.0f + Reach}, {24.0f + spread, 1.0f + Reach}, WindowColor);
         return engine::Sprite::fromTexture("strikeWindow", painter.texture());
     }();
     return made;
@@ -65,9 +66,9 @@ engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec
 
 void buildAimingArrow(Kelvane4::GameUICtrl& hud, Transform* layer) {
     GameObject* root = makeWidget("ArrowRoot", layer, pinned(BottomLeft, Middle, {}, {10, 10}));
-    widgets::picture("StrikeWindow", root->transform(), pinned(Middle, Top, {}, {64, 112}), strikeWindowPicture());
+    widgets::picture("StrikeWindow", root->transform(), pinned(Middle, Bottom, {}, {48, 88}), strikeWindowPicture());
     GameObject* turning = makeWidget("ArrowDir", root->transform(), centredOn(Middle, {0, 0}));
-    widgets::picture("Arrow", turning->transform(), pinned(Middle, Top, {}, ArrowSize), arrowPicture());
+    widgets::picture("Arrow", turning->transform(), pinned(Middle, Bottom, {}, ArrowSize), arrowPicture());
     hud.arrowRoot = root;
     hud.arrowDir = turning;
     root->setActive(false);
@@ -98,7 +99,7 @@ Kelvane4::GameUICtrl& buildStrikeHud(Transform& canvas, const std::string& capti
     // Drawn first, so the arrow stays under the HUD's badges.
     buildAimingArrow(hud, layer);
     hud.LevelText = badge("LevelText", layer, pinned(TopLeft, {12, -12}, {250, 50}), caption, 30);
-    engine::Text* line = badge("HowToPlay", layer, pinned(BottomRight, {-12, 12}, {560, 40}), howTo, 20);
+    engine::Text* line = badge("HowToPlay", layer, pinned(BottomRight, {-12, 12}, {500, 36}), howTo, 18);
     line->transform()->parent()->gameObject()->getComponent<engine::Image>()->setRaycastTarget(false);
     hud.levelProgressGo = line->transform()->parent()->gameObject();
     buildCoinBadge(hud, layer);

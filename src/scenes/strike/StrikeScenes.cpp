@@ -2,13 +2,17 @@
 
 #include "engine/input/VirtualJoystick.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "feedback/ScreenFeedback.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/strike/ArenaFence.h"
 #include "scenes/strike/StrikeArena.h"
+#include "scenes/strike/StrikeAutoPlayer.h"
 #include "scenes/strike/StrikeCutScenes.h"
 #include "scenes/strike/StrikeFighters.h"
 #include "scenes/strike/StrikeHud.h"
+#include "scenes/strike/StrikeReport.h"
 #include "strike/Kelvane2/Classes.h"
 #include "strike/Kelvane3/Classes.h"
 #include "strike/Kelvane4/EffectCtrl.h"
@@ -36,6 +40,7 @@ struct FightPlan {
     Vector3 striker;
     Vector3 facing{0.0f, 0.0f, 1.0f};
     float runSpeed = 1.0f;
+    float reach = 1.0f; // the striker's attack distance
     std::vector<EnemyPlace> enemies;
     int arrowWay = 1;
     ArrowType arrowType = ArrowType::UI;
@@ -61,6 +66,10 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
     buildArena(ArenaHalfSize);
     Fighter* striker = addFighter<Fighter>(buildStrikerBody(plan.striker, plan.facing), false, 0);
     striker->runSpeed = plan.runSpeed;
+    striker->attackDistance = plan.reach;
+    auto* fence = GameObject::create("ArenaFence")->addComponent<ArenaFence>();
+    fence->halfSize = ArenaHalfSize - 1.0f;
+    fence->fighters = {striker->transform()};
     std::vector<engine::Ref<Kelvane4::Player>> enemies;
     for (std::size_t i = 0; i < plan.enemies.size(); ++i) {
         const EnemyPlace& place = plan.enemies[i];
@@ -69,7 +78,13 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
     }
 
     GameObject* mainCamera = buildMainCamera(plan.cameraAt, plan.cameraLooksAt);
-    mainCamera->addComponent<Camera>()->isFollw = true; // also for the watch of a fallen striker
+    auto* rig = mainCamera->addComponent<Camera>();
+    rig->isFollw = true; // also for the watch of a fallen striker
+    // Higher and farther back than the default, so the target ahead shows over the striker, and
+    // quicker to catch up, so the slow motion does not leave the striker behind.
+    rig->follwOffset = {0.0f, 4.2f, -3.8f};
+    rig->moveSpeed = 3.0f;
+    rig->rotateSpeed = 3.0f;
     addShakeCamera(*mainCamera);
     auto* replay = GameObject::create("RecordCtrl")->addComponent<Record>();
     replay->initCamera = buildMark("ReplayView", plan.replayAt, plan.replayLooksAt);
@@ -77,6 +92,7 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
     buildMusicCtrl<Music>("bgm");
     buildEffectCtrl<Kelvane4::EffectCtrl>();
     GameObject::create("FPSCtrl")->addComponent<FPSCtrl>();
+    GameObject::create("StrikeReport")->addComponent<StrikeReport>();
 
     GameObject* canvas = makeCanvas("Canvas");
     Kelvane4::GameUICtrl& hud = buildStrikeHud(*canvas->transform(), plan.caption, plan.howTo);
@@ -99,16 +115,18 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
 void buildGame4Scene() {
     const FightPlan plan{
         .caption = "ON THE RUN",
-        .howTo = "Hold to speed up  -  swipe or use the stick to steer into them",
+        .howTo = "Hold to speed up, swipe or use the stick to steer",
         .striker = {0, 0, -6},
         .runSpeed = 3.0f,
+        // A kick's length: a striker running past within it kicks.
+        .reach = 1.5f,
         .enemies = {{{0.5f, 0, 0}, 2}, {{-5, 0, 4}, 1}, {{5, 0, 7}, 3}},
         .arrowWay = 2,
         .arrowType = ArrowType::UI,
         .cameraAt = {0, 2, -8},
         .cameraLooksAt = {0, 1, -6},
-        .replayAt = {9, 6, -9},
-        .replayLooksAt = {0, 0, -2},
+        .replayAt = {4.5f, 2.8f, -5.5f},
+        .replayLooksAt = {0.2f, 0.8f, -2.5f},
     };
     auto fight = buildFight<Kelvane4::GameCtrl, Kelvane4::Player, Kelvane4::RecordCtrl, Kelvane4::CameraCtrl,
                             Kelvane4::MusicCtrl>(plan);
@@ -120,7 +138,7 @@ void buildGame4Scene() {
 void buildGame2Scene() {
     const FightPlan plan{
         .caption = "CHARGE",
-        .howTo = "Tap when the arrow points at the enemy",
+        .howTo = "Tap when the arrow stands in the green",
         .striker = {0, 0, -8},
         .runSpeed = 2.0f,
         .enemies = {{{1, 0, -1}}, {{-5, 0, 3}}, {{4, 0, 7}}},
@@ -128,8 +146,8 @@ void buildGame2Scene() {
         .arrowType = ArrowType::UI,
         .cameraAt = {0, 2, -10},
         .cameraLooksAt = {0, 1, -8},
-        .replayAt = {-10, 6, -6},
-        .replayLooksAt = {0, 0, -1},
+        .replayAt = {-6, 4.5f, -6},
+        .replayLooksAt = {0, 0.5f, 1.5f},
     };
     buildFight<Kelvane2::GameCtrl, Kelvane2::Player, Kelvane2::RecordCtrl, Kelvane2::CameraCtrl, Kelvane2::MusicCtrl>(
         plan);
@@ -145,10 +163,10 @@ void buildGame3Scene() {
         .enemies = {{{0, 0, 3}}, {{-3.5f, 0, 2.5f}}, {{3.5f, 0, 4.5f}}},
         .arrowWay = 1,
         .arrowType = ArrowType::Player,
-        .cameraAt = {0, 6.5f, -10},
-        .cameraLooksAt = {0, 0, 1},
-        .replayAt = {9, 5, -4},
-        .replayLooksAt = {0, 0, 1},
+        .cameraAt = {0, 6.5f, -7.5f},
+        .cameraLooksAt = {0, 0, 1.8f},
+        .replayAt = {6.5f, 3.5f, -3.5f},
+        .replayLooksAt = {0, 0.8f, 1.5f},
     };
     auto fight = buildFight<Kelvane3::GameCtrl, Kelvane3::Player, Kelvane3::RecordCtrl, Kelvane3::CameraCtrl,
                             Kelvane3::MusicCtrl>(plan);
@@ -159,6 +177,16 @@ void buildGame3Scene() {
 
 void addStrikeResources(engine::ResourceStore& resources) {
     addStrikeCutScenes(resources);
+}
+
+bool isStrikeScene(std::string_view scene) {
+    return scene == "Game2" || scene == "Game3" || scene == "Game4";
+}
+
+void startStrikeAutoPlayer() {
+    engine::GameObject* player = GameObject::create("StrikeAutoPlayer");
+    engine::dontDestroyOnLoad(player);
+    player->addComponent<StrikeAutoPlayer>();
 }
 
 } // namespace scenes::strike

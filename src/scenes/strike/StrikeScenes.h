@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class ResourceStore;
 }
@@ -15,5 +17,9 @@ void buildGame4Scene();
 
 // The cut-scenes the strike scenes name.
 void addStrikeResources(engine::ResourceStore& resources);
+
+bool isStrikeScene(std::string_view scene);
+// The computer plays the strike scenes from now on, across scene loads.
+void startStrikeAutoPlayer();
 
 } // namespace scenes::strike
