@@ -33,6 +33,7 @@
 #include "strike/Kelvane4/Player.h"
 #include "strike/Kelvane4/RecordCtrl.h"
 #include "strike/Kelvane4/TimeLineCtrl.h"
+#include "presentation/ScreenWidgets.h"
 #include "support/RuntimeFixture.h"
 
 #include <cmath>
@@ -185,17 +186,6 @@ private:
         return player;
     }
 
-    template <class Widget> static Widget* widget(const char* name, engine::Transform* parent) {
-        auto* object = engine::GameObject::createWith<engine::RectTransform>(name);
-        object->transform()->setParent(parent, false);
-        return object->template addComponent<Widget>();
-    }
-    static engine::GameObject* group(const char* name, engine::Transform* parent) {
-        auto* object = engine::GameObject::createWith<engine::RectTransform>(name);
-        object->transform()->setParent(parent, false);
-        return object;
-    }
-
     void buildScene(const FightLayout& layout) {
         striker = fighter("Striker", layout.striker, false, layout.strikerHp);
         striker->transform()->setRotation(engine::Quaternion::lookRotation(layout.strikerFacing));
@@ -243,7 +233,7 @@ private:
                 child("StandMark", nullptr, layout.striker + layout.strikerFacing.normalized())->transform();
         }
         // A widget in the bottom-left corner, as in the game: touches on it make no gestures.
-        auto* stick = widget<engine::Image>("Joystick", canvas->transform());
+        auto* stick = widget<engine::Image>("Joystick", *canvas->transform());
         auto* area = static_cast<engine::RectTransform*>(stick->transform());
         area->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         area->setPivot({0.0f, 0.0f});
@@ -263,14 +253,14 @@ private:
     }
 
     void buildHud(engine::Transform& canvas) {
-        hud = group("HUD", &canvas)->addComponent<Kelvane4::GameUICtrl>();
-        engine::Transform* root = hud->transform();
+        hud = group("HUD", canvas)->addComponent<Kelvane4::GameUICtrl>();
+        engine::Transform& root = *hud->transform();
         hud->coinText = widget<engine::Text>("CoinText", root);
         hud->LevelText = widget<engine::Text>("LevelText", root);
         hud->userInfoUIRoot = group("UserInfo", root);
         hud->levelProgressGo = group("LevelProgress", root);
         hud->arrowRoot = group("ArrowRoot", root);
-        hud->arrowDir = group("ArrowDir", hud->arrowRoot->transform());
+        hud->arrowDir = group("ArrowDir", *hud->arrowRoot->transform());
         hud->goldIcon = group("GoldIcon", root);
         hud->recordUI = group("RecordUI", root);
         hud->recordUI->setActive(false);
@@ -290,21 +280,8 @@ private:
     }
 
     void buildResultScreen(engine::Transform& canvas) {
-        result = group("GameOver", &canvas)->addComponent<Kelvane4::GameoverUICtrl>();
-        engine::Transform* root = result->transform();
-        result->cg = result->gameObject()->addComponent<engine::CanvasGroup>();
-        result->winPanel = group("WinPanel", root);
-        result->losePanel = group("LosePanel", root);
-        engine::Transform* win = result->winPanel->transform();
-        engine::Transform* lose = result->losePanel->transform();
-        result->sceneLevelText_WIN = widget<engine::Text>("WinLevel", win);
-        result->describeText_WIN = widget<engine::Text>("WinDescribe", win);
-        result->enemyCountText = widget<engine::Text>("EnemyCount", win);
-        result->awardCoinText = widget<engine::Text>("AwardCoin", win);
-        result->nextBtn = widget<engine::Button>("NextBtn", win);
-        result->sceneLevelText_LOSE = widget<engine::Text>("LoseLevel", lose);
-        result->describeText_LOSE = widget<engine::Text>("LoseDescribe", lose);
-        result->restartBtn = widget<engine::Button>("RestartBtn", lose);
+        result = group("GameOver", canvas)->addComponent<Kelvane4::GameoverUICtrl>();
+        fillResultScreen(*result);
     }
 };
 

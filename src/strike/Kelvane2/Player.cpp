@@ -81,19 +81,9 @@ void Player::runTowards(Kelvane4::Player& target) {
     }
 }
 
-void Player::playerAction(Kelvane4::Player* targetPlayer, engine::Vector3 direction) {
-    hideLungeArrow();
-    if (!targetPlayer) {
-        dashIntoEmptySpace(direction);
-        return;
-    }
-    const engine::Vector3 at = targetPlayer->position();
-    if (engine::Vector3::distance(position(), at) <= 1.0f) {
-        Anim("frontKick", targetPlayer, at);
-    } else {
-        Anim("dashAndFrontKick", targetPlayer, at);
-        engine::tween::move(*transform(), pointShortOf(*targetPlayer), 0.2f);
-    }
+void Player::dashAt(Kelvane4::Player& target) {
+    Anim("dashAndFrontKick", &target, target.position());
+    engine::tween::move(*transform(), pointShortOf(target), 0.2f);
     startRoutine(playerActionFinish(0.6f));
 }
 

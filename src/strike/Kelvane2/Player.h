@@ -15,12 +15,13 @@ public:
     void start() override;
     void update() override;
 
-    void playerAction(Kelvane4::Player* targetPlayer, engine::Vector3 direction) override;
     void StartRun(engine::Vector3 dir);
     void StopRun() override;
 
 protected:
     const Kelvane4::MoveTables& moves() const override;
+    // The dashing kick played at once, with the dash to 1 unit short of the target.
+    void dashAt(Kelvane4::Player& target) override;
     void attackBegins() override {}
     void strikeFinished() override {}
     // The run resumes towards the target just chosen.

@@ -1,20 +1,27 @@
 #include "strike/Kelvane3/Player.h"
 
+#include <vector>
+
 namespace Kelvane3 {
 namespace {
 
 // Variant 2's reactions, but the knife's victim goes down with no delay.
-constexpr Kelvane4::HitReaction Reactions[] = {
-    {"dashAndFrontKick", 0.4f, 0.4f, true, false, "hitByFrontKick", true, 0.0f, 0.2f},
-    {"frontKick", 0.2f, 0.15f, true, false, "hitByFrontKick", false, 0.0f, 0.0f},
-    {"throwingKnife", 0.2f, 0.15f, true, false, "hitByFrontKick", true, 0.0f, 0.0f},
-    {"dashAndGrabHead_left", 0.2f, 0.0f, false, true, "hitByGrabHead_left", false, 0.0f, 0.0f},
-};
+std::vector<Kelvane4::HitReaction> reactions() {
+    const auto& theirs = Kelvane2::kelvane2Moves().reactions;
+    std::vector<Kelvane4::HitReaction> ours(theirs.begin(), theirs.end());
+    for (Kelvane4::HitReaction& reaction : ours) {
+        if (reaction.attack == "throwingKnife") {
+            reaction.deathDelay = 0.0f;
+        }
+    }
+    return ours;
+}
 
 } // namespace
 
 const Kelvane4::MoveTables& Player::moves() const {
-    static const Kelvane4::MoveTables moves{Kelvane2::kelvane2Moves().attacks, Reactions};
+    static const std::vector<Kelvane4::HitReaction> ours = reactions();
+    static const Kelvane4::MoveTables moves{Kelvane2::kelvane2Moves().attacks, ours};
     return moves;
 }
 

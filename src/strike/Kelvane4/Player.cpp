@@ -7,6 +7,7 @@
 #include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
+#include "feedback/AnimationTriggers.h"
 #include "strike/Kelvane4/CameraCtrl.h"
 #include "strike/Kelvane4/GameCtrl.h"
 
@@ -178,14 +179,9 @@ void Player::animState(const std::string& trigger) {
         }
         return;
     }
-    if (!animator) {
-        return;
+    if (animator) {
+        playFromIdle(*animator, trigger);
     }
-    // Every move starts from the idle pose, so a body caught in another state is sent back first.
-    if (!animator->getCurrentAnimatorStateInfo(0).isName("idle")) {
-        animator->setTrigger("forceIdle");
-    }
-    animator->setTrigger(trigger);
 }
 
 void Player::StartSearchTarget() {

@@ -32,7 +32,7 @@ enum class rotateDir : std::int32_t { none = 0, left = 1, right = 2 };
 // Enemies only attack, react and die.
 //
 // The variants' fighters derive from this one and replace what their rules change: the timings
-// of `moves()`, the per-frame step, the lunge and the hooks below.
+// of `moves()`, the per-frame step, the run and the hooks below.
 class Player : public engine::Component {
 public:
     int id = 0;
@@ -85,7 +85,7 @@ public:
     float getCurArrowAngle() const;
 
     // Moves.
-    virtual void playerAction(Player* targetPlayer, engine::Vector3 direction);
+    void playerAction(Player* targetPlayer, engine::Vector3 direction);
     void Anim(const std::string& name, Player* targetPlayer, engine::Vector3 targetPos);
     void animState(const std::string& trigger);
     // Where a dash at the target ends: 1 unit short of it, on the way from here.
@@ -131,18 +131,21 @@ protected:
     virtual void runOn();
     // The replay's reset also stops the ragdoll carrying its last velocity into the next fall.
     virtual bool resetClearsCarryOver() const;
+    // The lunge at a target farther than a unit: here a 0.2 s dash to 1 unit short of it, and on
+    // arrival the front kick, or the head grab for an enemy numbered 2.
+    virtual void dashAt(Player& target);
 
     // What every variant's start-up does: the scene's parts are checked, the body follows scaled
     // time, and the start pose is kept.
     void setUp();
     // A, read by every fighter every frame, switches its ragdoll on; R switches it off.
     void developerKeys();
+
+private:
     // The lunge's first step: the arrow of the current mode goes.
     void hideLungeArrow();
     // A 0.2 s dash of 2 units along `direction`, after which the nearest enemy throws its knife.
     void dashIntoEmptySpace(engine::Vector3 direction);
-
-private:
     void finishDash(Player& target);
     void playHitSound(float after);
 

@@ -36,12 +36,16 @@ void Player::playerAction(Player* targetPlayer, engine::Vector3 direction) {
         startRoutine(playerActionFinish(0.6f));
         return;
     }
-    Anim("dash", targetPlayer, at);
+    dashAt(*targetPlayer);
+}
+
+void Player::dashAt(Player& target) {
+    Anim("dash", &target, target.position());
     engine::Ref<Player> self = this;
-    engine::Ref<Player> target = targetPlayer;
-    engine::tween::move(*transform(), pointShortOf(*targetPlayer), 0.2f).onComplete([self, target] {
-        if (self && target) {
-            self->finishDash(*target);
+    engine::Ref<Player> aimed = &target;
+    engine::tween::move(*transform(), pointShortOf(target), 0.2f).onComplete([self, aimed] {
+        if (self && aimed) {
+            self->finishDash(*aimed);
         }
     });
 }
