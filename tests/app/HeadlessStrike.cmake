@@ -1,0 +1,35 @@
+# Runs each strike scene headless as a person would from the command line: played by the computer
+# (by default, and asked for) and by a script. Each run ends with its summary line; the fight's
+# own log lines come before it (only the loading scene switches them off), and the runtime itself
+# has nothing to complain about.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# Each run on a data directory of its own, so each starts with the 500 coins of a new player.
+function(run_strike scene expected)
+    string(MD5 run "${scene}${ARGN}")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                ${BRAWL} --scene ${scene} --seed 7 --data-dir ${WORK}/data-${run} ${ARGN}
+        RESULT_VARIABLE status
+        OUTPUT_VARIABLE printed
+        ERROR_VARIABLE complained)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "brawl ${ARGN} exited with ${status}: ${complained}")
+    endif()
+    if(complained MATCHES "brawl: ")
+        message(FATAL_ERROR "brawl ${ARGN} complained: ${complained}")
+    endif()
+    if(NOT printed MATCHES "\nbrawl strike: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
+        message(FATAL_ERROR "unexpected summary of brawl ${ARGN}: ${printed}")
+    endif()
+endfunction()
+
+# With the seed fixed the computer wins its first fight and loses the second in every variant.
+foreach(run IN ITEMS "Game2;3000" "Game3;2400" "Game4;3000")
+    list(GET run 0 scene)
+    list(GET run 1 frames)
+    run_strike(${scene} "in ${scene}, 2 fight\\(s\\) played: 1 won, 1 lost" --frames ${frames})
+endforeach()
+run_strike(Game3 "in Game3, now on the win screen, 0 of 3 enemies standing, 530 coins"
+           --headless --frames 1200 --input-script ${SCRIPTS}/game3.script)
