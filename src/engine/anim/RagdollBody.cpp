@@ -21,6 +21,11 @@ constexpr float Friction = 0.8f;
 constexpr float LinearDamping = 0.05f;
 constexpr float AngularDamping = 0.85f;
 constexpr float BoxMargin = 0.04f;
+// A limb slower than these (units and radians per second) counts as still. A pile of bodies
+// stays awake while any limb in it twitches faster, so the bar for a twitch sits above
+// Bullet's own: small contact kicks in a heap would otherwise keep it awake for good.
+constexpr float LinearSleepingSpeed = 1.0f;
+constexpr float AngularSleepingSpeed = 2.0f;
 
 float thickness(const LimbShape& shape) {
     if (shape.kind == LimbShape::Capsule) {
@@ -130,6 +135,8 @@ void RagdollBody::addPart(Limb limb, Transform& joint, const Setup& setup) {
     info.m_angularDamping = AngularDamping;
     info.m_friction = Friction;
     info.m_restitution = 0.0f;
+    info.m_linearSleepingThreshold = LinearSleepingSpeed;
+    info.m_angularSleepingThreshold = AngularSleepingSpeed;
     part->body = std::make_unique<btRigidBody>(info);
 
     const Motion& motion = setup.motions[static_cast<int>(limb)];

@@ -2,6 +2,7 @@
 
 #include "camera/PlayerCameraControl.h"
 #include "camera/SphereTransform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,7 +38,7 @@ engine::Prefab cellTemplate() {
     return engine::Prefab("Cell", [] {
         GameObject* cell = GameObject::create("Cell");
         auto* grid = cell->addComponent<Grid>();
-        makeSolidShape("Tile", cell->transform(), {PrimitiveType::Cube, {0, -0.05f, 0}, {0.94f, 0.1f, 0.94f}, {}, Tile});
+        makeShape("Tile", cell->transform(), {PrimitiveType::Cube, {0, -0.05f, 0}, {0.94f, 0.1f, 0.94f}, {}, Tile});
         GameObject* highlight = makeShape("Highlight", cell->transform(),
                                           {PrimitiveType::Quad, {0, 0.02f, 0}, {0.86f, 0.86f, 1.0f},
                                            Quaternion::euler(90, 0, 0), grid->gridTip});
@@ -140,6 +141,11 @@ GameObject* buildBoard(const BoardShape& shape, const std::vector<std::vector<in
     auto* grids = board->addComponent<GridsCtrl>();
     makeGroup("Anchor", board->transform(), shape.anchor());
     grids->gridPrefab = cellTemplate();
+    // One slab under all the tiles: a body lying across two cells rests on a flat top, not on
+    // the edges of the gap between their tiles.
+    auto* surface = makeGroup("BoardSurface", board->transform())->addComponent<engine::BoxCollider>();
+    surface->setCenter({0.0f, -0.05f, 0.0f});
+    surface->setSize({static_cast<float>(shape.columns), 0.1f, static_cast<float>(shape.rows)});
     for (const std::vector<int>& cell : doorCells(shape)) {
         buildDoor(board, shape, cell, grids->doorGrids);
     }
