@@ -35,18 +35,6 @@ public:
     void update() override { transform()->translate(velocity * Time::deltaTime(), Space::World); }
 };
 
-Transform* findJoint(Transform& under, const std::string& name) {
-    for (Transform* child : under.children()) {
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (Transform* found = findJoint(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 enum class Ground { Floor, None };
 
 // One run of its own runtime: a floor whose top is at height 0 (unless there is to be none) and a
@@ -90,7 +78,17 @@ public:
         return -1;
     }
 
-    Transform* joint(const std::string& name) const { return findJoint(*figure->transform(), name); }
+    // A limb's joint, by its name.
+    Transform* joint(const std::string& name) const {
+        const HumanBones bones;
+        std::array<Transform*, LimbCount> limbs = findLimbs(*figure->transform(), bones);
+        for (int i = 0; i < LimbCount; ++i) {
+            if (bones.names[i] == name) {
+                return limbs[i];
+            }
+        }
+        return nullptr;
+    }
 
     // Every joint's world position and rotation, as raw numbers.
     std::vector<float> pose() const {
