@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedTint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -75,6 +77,7 @@ engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fiel
 engine::GameObject* makeCanvas(const std::string& name) {
     engine::GameObject* canvas = engine::GameObject::createWith<engine::RectTransform>(name);
     canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::CanvasScaler>()->referenceResolution = ReferenceResolution;
     return canvas;
 }
 
@@ -111,6 +114,7 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
                            const std::string& label, engine::Color color) {
     engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
+    face->gameObject()->addComponent<engine::PressedTint>();
     makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;

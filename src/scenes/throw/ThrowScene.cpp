@@ -24,6 +24,7 @@
 #include "scenes/throw/ThrowFigures.h"
 #include "scenes/throw/ThrowHud.h"
 #include "scenes/throw/ThrowerTurn.h"
+#include "scenes/menu/PauseMenu.h"
 
 namespace scenes::throwing {
 namespace {
@@ -184,6 +185,7 @@ void buildGame5Scene() {
     auto* keys = GameObject::create("ThrowKeys")->addComponent<ThrowKeys>();
     keys->note = hud.note;
     keys->trajectory = trajectory;
+    addPauseMenu();
 }
 
 } // namespace scenes::throwing

@@ -180,6 +180,9 @@ GameObject* buildCameraRig(const BoardShape& shape, float fieldOfView) {
     rig->setTag("MainCamera");
     auto* camera = rig->addComponent<engine::Camera>();
     camera->setFieldOfView(fieldOfView);
+    // The board with its walls takes about half the width of a landscape view: upright, the view
+    // widens as a square one would be, which keeps the board whole and as large as it fits.
+    camera->setMinimumAspect(1.0f);
     auto* orbit = rig->addComponent<PlayerCameraControl>();
     // Looking at a point below the board's centre keeps the board clear of the hand of cards.
     orbit->target = Vector3::zero();
