@@ -188,7 +188,7 @@ float largestBend(const Fall& fall) {
 
 } // namespace
 
-TEST(Ragdoll, SwitchedOnTheFigureFallsToTheFloorAndRestsWithinSecondsEveryJointInsideItsLimits) {
+TEST(Ragdoll, FallsToTheFloorAndRestsWithinSecondsEveryJointInsideItsLimits) {
     Fall fall;
     fall.step(2);
     fall.ragdoll->enableRagdoll();
