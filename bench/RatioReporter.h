@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -20,8 +22,10 @@ public:
         double goal;
     };
 
+    // Coloured only on a terminal: a redirected table stays plain text.
     RatioReporter(std::vector<Pair> pairs, int itemsPerIteration)
-        : pairs_(std::move(pairs)), items_(itemsPerIteration) {}
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)),
+          items_(itemsPerIteration) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {

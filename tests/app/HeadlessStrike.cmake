@@ -1,26 +1,16 @@
 # Runs each strike scene headless as a person would from the command line: played by the computer
-# (by default, and asked for) and by a script. Each run ends with its summary line; the fight's
-# own log lines come before it (only the loading scene switches them off), and the runtime itself
-# has nothing to complain about.
+# (by default) and by a script; each run ends with one summary line and the line that says where
+# the saves went, and nothing on stderr.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+
+include(${CMAKE_CURRENT_LIST_DIR}/RunBrawl.cmake)
 
 # Each run on a data directory of its own, so each starts with the 500 coins of a new player.
 function(run_strike scene expected)
     string(MD5 run "${scene}${ARGN}")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                ${BRAWL} --scene ${scene} --seed 7 --data-dir ${WORK}/data-${run} ${ARGN}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE printed
-        ERROR_VARIABLE complained)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "brawl ${ARGN} exited with ${status}: ${complained}")
-    endif()
-    if(complained MATCHES "brawl: ")
-        message(FATAL_ERROR "brawl ${ARGN} complained: ${complained}")
-    endif()
-    if(NOT printed MATCHES "\nbrawl strike: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
+    run_brawl(--scene ${scene} --seed 7 --data-dir ${WORK}/data-${run} ${ARGN})
+    if(NOT printed MATCHES "^brawl strike: [^\n]*\n  saves: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
         message(FATAL_ERROR "unexpected summary of brawl ${ARGN}: ${printed}")
     endif()
 endfunction()

@@ -29,10 +29,17 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool hidden = false;
+    // A desktop smaller than the asked size on either side gets a window of its own usable size
+    // instead, so the whole picture is in view from the first frame.
+    bool fitDesktop = false;
     // The accelerated renderer where SDL offers one (OpenGL, also on a software GL), else SDL's
     // software renderer; false asks for the software renderer outright.
     bool preferAccelerated = true;
 };
+
+// The size a window of `asked` gets on a desktop whose usable area is `desktop` (empty when
+// unknown): the asked size when it fits, else the whole usable area.
+SDL_Point windowSizeFor(SDL_Point asked, SDL_Rect desktop);
 
 // A resizable window and the renderer that draws into it. Needs a started VideoSubsystem.
 class Window {
@@ -50,7 +57,9 @@ public:
     int pixelHeight() const;
     int pointWidth() const;
     int pointHeight() const;
+    // Between filling the whole display and the window it was before.
     void toggleFullscreen();
+    bool fillsDisplay() const;
 
 private:
     Window(WindowHandle window, RendererHandle renderer, bool accelerated);
@@ -58,6 +67,8 @@ private:
     WindowHandle window_;
     RendererHandle renderer_;
     bool accelerated_;
+    // The windowed place and size to go back to, while the window fills the display.
+    std::optional<SDL_Rect> restore_;
 };
 
 // A software renderer drawing into a picture in memory: no display, no video driver.

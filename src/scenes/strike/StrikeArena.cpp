@@ -1,6 +1,7 @@
 #include "scenes/strike/StrikeArena.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,10 @@ const Color Post{0.55f, 0.4f, 0.24f};
 
 void buildArena(float halfSize) {
     GameObject* floor = makeGroup("Floor", nullptr);
+    // One slab under all the tiles, for the fallen to lie on.
+    auto* surface = makeGroup("FloorSurface", floor->transform())->addComponent<engine::BoxCollider>();
+    surface->setCenter({0.0f, -0.05f, 0.0f});
+    surface->setSize({2.0f * halfSize, 0.1f, 2.0f * halfSize});
     const int tiles = static_cast<int>(std::round(2.0f * halfSize / Tile));
     for (int row = 0; row < tiles; ++row) {
         for (int column = 0; column < tiles; ++column) {
@@ -41,7 +46,7 @@ void buildArena(float halfSize) {
         const float along = -halfSize + Tile * (static_cast<float>(i) + 0.5f);
         for (const Vector3& at : {Vector3{along, 0, -halfSize}, Vector3{along, 0, halfSize},
                                   Vector3{-halfSize, 0, along}, Vector3{halfSize, 0, along}}) {
-            makeShape("Post", posts->transform(),
+            makeSolidShape("Post", posts->transform(),
                       {PrimitiveType::Cylinder, at + Vector3{0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, {}, Post});
         }
     }

@@ -4,8 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "feedback/ScreenFeedback.h"
+#include "presentation/SettingUI.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/menu/PauseMenu.h"
 #include "scenes/strike/ArenaFence.h"
 #include "scenes/strike/StrikeArena.h"
 #include "scenes/strike/StrikeAutoPlayer.h"
@@ -99,6 +101,11 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
     buildStrikeResultScreen(*canvas->transform());
     buildFightBanner(*canvas->transform());
     buildStrikeTimeLine(*canvas, *mainCamera);
+    addPauseMenu({.restart = {}, .settings = [] {
+        if (SettingUI::instance) {
+            SettingUI::instance->show();
+        }
+    }});
 
     auto& game = *GameObject::create("GameCtrl")->addComponent<Game>();
     game.mPlayer = striker;
@@ -114,7 +121,7 @@ BuiltFight<Game> buildFight(const FightPlan& plan) {
 // replay re-enacts, and it is number 2: the replay's dash ends in the head grab.
 void buildGame4Scene() {
     const FightPlan plan{
-        .caption = "ON THE RUN",
+        .caption = "RUNNER",
         .howTo = "Hold to speed up, swipe or use the stick to steer",
         .striker = {0, 0, -6},
         .runSpeed = 3.0f,

@@ -12,6 +12,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/GameoverUICtrl.h"
 
 #include <algorithm>
 #include <string>
@@ -44,6 +45,12 @@ void setAllHpShown(bool shown) {
         setHpShown(enemy.get(), shown);
     }
     setHpShown(game->mPlayer.get(), shown);
+}
+
+// The turns go on passing after the last blow, but once the result screen has its result no turn
+// is played any more.
+bool roundIsOver() {
+    return GameoverUICtrl::instance && GameoverUICtrl::instance->gameoverRes != gameOverResult::none;
 }
 
 } // namespace
@@ -125,7 +132,7 @@ void GameUICtrl::endRoundBtnClick() {
 }
 
 void GameUICtrl::onRound(roundEnum round) {
-    if (round == roundEnum::none) {
+    if (round == roundEnum::none || roundIsOver()) {
         return;
     }
     roundText->setText(round == roundEnum::enemy ? "Enemy turn" : "Your turn");

@@ -56,6 +56,8 @@ const Content Scenes[] = {
      ArrowType::UI, 2, true},
 };
 
+class StrikeScenes : public StrikeSceneFixture {};
+
 class StrikeContent : public StrikeSceneFixture, public ::testing::WithParamInterface<Content> {
 protected:
     static engine::Color chestOf(const Kelvane4::Player& fighter) {
@@ -70,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_P(StrikeContent, EachSceneFightsWithItsVariantsClassesArrowAndControls) {
+TEST_P(StrikeContent, ItsVariantsClassesArrowAndControls) {
     const Content& content = GetParam();
     open(content.scene);
     playFor(0.1);
@@ -84,7 +86,7 @@ TEST_P(StrikeContent, EachSceneFightsWithItsVariantsClassesArrowAndControls) {
     EXPECT_EQ(Kelvane4::TimeLineCtrl::instance->playable_StartGame->state(), engine::PlayState::Playing);
 }
 
-TEST_P(StrikeContent, OneBlowDecidesAndTheStrikerStandsOutFromItsEnemies) {
+TEST_P(StrikeContent, OneBlowDecidesAndTheStrikerStandsOut) {
     open(GetParam().scene);
     playFor(0.1);
     const Kelvane4::Player& striker = *game().mPlayer;
@@ -105,7 +107,7 @@ TEST_P(StrikeContent, OneBlowDecidesAndTheStrikerStandsOutFromItsEnemies) {
 INSTANTIATE_TEST_SUITE_P(EveryVariant, StrikeContent, ::testing::ValuesIn(Scenes),
                          [](const ::testing::TestParamInfo<Content>& info) { return std::string(info.param.scene); });
 
-TEST_F(StrikeSceneFixture, Game4sNearestEnemyIsNumberTwoTheOneTheReplayReenacts) {
+TEST_F(StrikeScenes, Game4sNearestEnemyIsNumberTwoTheOneTheReplayReenacts) {
     open("Game4");
     playFor(0.1);
     ASSERT_TRUE(game().curTargetEnemy);

@@ -42,11 +42,12 @@ const Fight Fights[] = {
      "2.0 key Q\n" + tapAt(2.1), "grabHead_left"},
 };
 
+class StrikeScene : public StrikeSceneFixture {};
 class StrikeGame : public StrikeSceneFixture, public ::testing::WithParamInterface<Fight> {};
 
 } // namespace
 
-TEST_P(StrikeGame, APersonsInputWinsTheFightWhichIsReplayedBeforeTheWinScreenPays) {
+TEST_P(StrikeGame, APersonWinsAndTheReplayPlaysBeforeTheWinPays) {
     open(GetParam().scene, GetParam().toWin);
     const std::string blow = std::string(R"("trigger":")") + GetParam().replayedBlow + "\"";
     int blowsBeforeTheReplay = -1;
@@ -68,7 +69,7 @@ TEST_P(StrikeGame, APersonsInputWinsTheFightWhichIsReplayedBeforeTheWinScreenPay
     EXPECT_EQ(GameData::Instance()->GetCoin(), 530);
 }
 
-TEST_P(StrikeGame, APersonsInputLosesTheFightWithoutAReplayAndPlayingAgainStartsItAfresh) {
+TEST_P(StrikeGame, APersonLosesWithNoReplayAndPlaysAgainAfresh) {
     open(GetParam().scene, GetParam().toLose);
     ASSERT_EQ(playToTheResult(40.0), gameOverResult::lose);
     EXPECT_FALSE(replaying());
@@ -92,7 +93,7 @@ TEST_P(StrikeGame, APersonsInputLosesTheFightWithoutAReplayAndPlayingAgainStarts
 INSTANTIATE_TEST_SUITE_P(EveryVariant, StrikeGame, ::testing::ValuesIn(Fights),
                          [](const ::testing::TestParamInfo<Fight>& info) { return std::string(info.param.scene); });
 
-TEST_F(StrikeSceneFixture, AStrikeSceneOpenedDirectlyShowsTheSavedCoinsAndAddsTheAwardToThem) {
+TEST_F(StrikeScene, OpenedDirectlyItShowsTheSavedCoinsAndAddsTheAward) {
     engine::SaveStore::setInt("Coin", 700);
     open("Game3", tapAt(1.7) + tapAt(5.6) + tapAt(9.5));
     playFor(0.1);
@@ -101,7 +102,7 @@ TEST_F(StrikeSceneFixture, AStrikeSceneOpenedDirectlyShowsTheSavedCoinsAndAddsTh
     EXPECT_EQ(engine::SaveStore::getInt("Coin"), 730);
 }
 
-TEST_P(StrikeGame, TheComputerWinsOneFightThenLosesTheNextThroughTheSameInput) {
+TEST_P(StrikeGame, TheComputerWinsOneFightThenLosesTheNext) {
     open(GetParam().scene);
     scenes::startAutoPlayer();
     auto* player = engine::GameObject::find("StrikeAutoPlayer")->getComponent<scenes::strike::StrikeAutoPlayer>();

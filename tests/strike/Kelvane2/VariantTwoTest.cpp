@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(VariantTwo, TheStrikerRunsAtTheNearestEnemyCoveringAFixedShareOfWhatIsLeftEachFrame) {
+TEST_F(VariantTwo, TheStrikerRunsAtTheNearestEnemyCoveringAShareOfTheRestEachFrame) {
     startRun({{0, 0, 9}, {6, 0, 0}});
     EXPECT_EQ(game->curTargetEnemy.get(), &enemyAtStart(1));
     EXPECT_TRUE(striker->run);
@@ -47,7 +47,7 @@ TEST_F(VariantTwo, TheStrikerRunsAtTheNearestEnemyCoveringAFixedShareOfWhatIsLef
     EXPECT_NEAR(third / second, 1.0f - 0.5f / 60.0f, 1e-4f);
 }
 
-TEST_F(VariantTwo, TheHudArrowStartsOverTheTargetAsSoonAsTheStrikerIsCloserThanThreeUnits) {
+TEST_F(VariantTwo, TheHudArrowStartsOverTheTargetOnceTheStrikerIsWithinThreeUnits) {
     startRun();
     runUntilCloserThan(3.02f);
     EXPECT_FALSE(hud->arrowRotate);
@@ -170,7 +170,7 @@ TEST_F(VariantTwo, TheReplayReenactsEachBlowWithTheDashingKick) {
     EXPECT_TRUE(striker->ragdollUtility->carryOverVelocity()); // this variant's reset leaves it
 }
 
-TEST_F(VariantTwo, TheCameraIsOffUntilSwitchedOnAndThenAlwaysEasesAlongTheStrikersOwnAxes) {
+TEST_F(VariantTwo, TheCameraWaitsToBeSwitchedOnThenAlwaysEasesAlongTheStrikersAxes) {
     startRun();
     EXPECT_FALSE(engine::GameObject::create("Rig")->addComponent<Kelvane2::CameraCtrl>()->isFollw);
     camera->faseMove = true; // not this variant's: it has no such switch

@@ -23,7 +23,7 @@ protected:
 
 } // namespace
 
-TEST_F(VariantThree, TheStrikerDashesToItsStandMarkAndItsArrowSweepsThreeTenthsOfASecondLater) {
+TEST_F(VariantThree, TheStrikerDashesToItsMarkThenItsArrowSweepsAMomentLater) {
     startArrows();
     EXPECT_EQ(triggered("Striker", "dash"), 1);
     EXPECT_FALSE(game->curTargetEnemy);

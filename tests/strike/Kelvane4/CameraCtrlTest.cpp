@@ -17,7 +17,7 @@ protected:
 
 } // namespace
 
-TEST_F(FollowCamera, InTheArrowModeTheCameraKeepsItsPoseUntilTheStrikerDiesAndThenWatchesItsHip) {
+TEST_F(FollowCamera, InArrowModeItStaysStillUntilTheStrikerDiesThenWatchesItsHip) {
     startFight({.enemies = {{0, 0, 6}}, .arrowWay = 1});
     const Vector3 pose = cameraAt();
     const Quaternion facing = camera->transform()->rotation();

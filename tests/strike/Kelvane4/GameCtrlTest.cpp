@@ -229,7 +229,7 @@ TEST_F(Fight, ATapOfTheStrikersOwnArrowHidesItAndHeadsWhereItPointed) {
     EXPECT_EQ(record->enemyList.size(), 1u);
 }
 
-TEST_F(Fight, AMissedStrikeDashesTwoUnitsIntoEmptySpaceAndTheNearestEnemysKnifeEndsTheFight) {
+TEST_F(Fight, AMissDashesTwoUnitsIntoTheAirAndTheNearestEnemysKnifeEndsTheFight) {
     startFight({.enemies = {{5, 0, 0}, {0, 0, 8}}});
     runFor(0.35); // the run has started
     striker->transform()->setRotation(engine::Quaternion::identity());
@@ -253,7 +253,7 @@ TEST_F(Fight, AMissedStrikeDashesTwoUnitsIntoEmptySpaceAndTheNearestEnemysKnifeE
     EXPECT_EQ(striker->curPlayerState, PlayerState::Attack);
 }
 
-TEST_F(Fight, TheLastRemovalStartsTheReplayAfterItsDeathDelayAndASecondOrShowsTheWinHalfASecondLater) {
+TEST_F(Fight, TheLastRemovalStartsTheReplayOrTheWinAfterItsDeathDelay) {
     for (bool replay : {true, false}) {
         startFight({.enemies = {{0, 0, 3}, {0, 0, 5}}, .replay = replay});
         game->removeEnemy(&enemy(0), 0.2f, 30.0f);

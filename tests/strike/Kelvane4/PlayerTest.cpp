@@ -69,7 +69,7 @@ TEST_F(Striker, AfterItsFinishingWaitTheStrikerTurnsToTheNextTargetAndResumesIts
     }
 }
 
-TEST_F(Striker, AnEnemyNumberedTwoReachedByADashIsGrabbedByTheHeadWithoutBloodOrKnockBack) {
+TEST_F(Striker, EnemyNumberTwoReachedByADashIsGrabbedByTheHeadWithoutBloodOrKnockBack) {
     startStill({.enemies = {{0, 0, 3}}, .ids = {2}});
     Player& target = enemyAtStart(0);
     striker->playerAction(&target, Vector3::forward());
@@ -181,7 +181,7 @@ TEST_F(Striker, TheArrowSweepsOneDegreeAFrameAndTurnsBackWithinADegreeOfEitherEn
     EXPECT_FLOAT_EQ(striker->transform()->eulerAngles().y, 0.0f);
 }
 
-TEST_F(Striker, ARunStoppedWithinItsFirstThirdOfASecondStillTurnsIntoARunAtTheSlowestSpeed) {
+TEST_F(Striker, ARunStoppedInItsFirstThirdOfASecondStillSetsInAtTheSlowestSpeed) {
     startStill({});
     striker->StartRun();
     runFor(0.1);

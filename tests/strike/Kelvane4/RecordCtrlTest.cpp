@@ -59,7 +59,7 @@ TEST_F(Replay, TheLungeSequenceShowsTheWinOneSecondPerEnemyAndHalfASecondAfterIt
     }
 }
 
-TEST_F(Replay, TheDashingKickSequenceShowsTheWinHalfASecondPerEnemyAndHalfASecondAfterItBegins) {
+TEST_F(Replay, TheDashingKicksShowTheWinHalfASecondPerEnemyPlusHalfASecondLater) {
     for (std::size_t n : {1u, 3u}) {
         startWon(n);
         record->recording = true;
@@ -93,7 +93,7 @@ TEST_F(Replay, ItResetsTheFightersItReplaysParksTheCameraAndShowsTheBanner) {
     EXPECT_EQ(camera->transform()->position(), viewpoint->position());
 }
 
-TEST_F(Replay, TheLastBlowSlowsToAOneTwentiethForAFifthOfASecondFromItsThirtyFifthHundredth) {
+TEST_F(Replay, TheLastBlowSlowsToOneTwentiethForAFifthOfASecond) {
     startWon(1);
     record->Play();
     runFor(0.33);
@@ -109,7 +109,7 @@ TEST_F(Replay, TheLastBlowSlowsToAOneTwentiethForAFifthOfASecondFromItsThirtyFif
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
-TEST_F(Replay, AnEnemyChosenButNeverStruckIsStillAttackedAndTheWinPaysForEveryEnemyOfTheStart) {
+TEST_F(Replay, AChosenEnemyNeverStruckIsStillAttackedAndTheWinPaysForAllAtTheStart) {
     startFight({.enemies = {{0, 0, 3}, {0, 0, 6}, {5, 0, 0}}});
     // Chosen at the start, the nearest is listed; the other two fall without ever being chosen.
     ASSERT_EQ(record->enemyList.size(), 1u);

@@ -44,7 +44,7 @@ TEST_F(StrikeScreens, ASecondStartOfTheSweepingHudArrowChangesNothing) {
     EXPECT_EQ(hud->arrowRoot->transform()->position(), at);
 }
 
-TEST_F(StrikeScreens, StoppingTheHudArrowTurnsTheStrikerByItsAngleAndSpeedsTheFightUpEvenInTheReplay) {
+TEST_F(StrikeScreens, StoppingTheHudArrowTurnsTheStrikerByItsAngleAndSpeedsUp) {
     startFight();
     striker->transform()->setRotation(engine::Quaternion::euler(0, 10, 0));
     hud->StartArrowAnim(nullptr);

@@ -102,7 +102,7 @@ void buildSettingsPanel(Transform& canvas, MainHud& hud) {
     Transform* window =
         makeImage("Window", dim->transform(), pinned(Middle, {}, {520, 440}), palette::Window)
             ->transform();
-    makeText("Title", window, pinned(Top, {0, -24}, {400, 60}), "SETTINGS", 40);
+    makeText("Title", window, pinned(Top, {0, -24}, {340, 60}), "SETTINGS", 40);
     settings->closeBtn =
         widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
