@@ -1,4 +1,4 @@
-# Runs each strike scene headless as a person would from the command line: played by the computer
+# Runs the strike scenes headless as a person would from the command line: played by the computer
 # (by default) and by a script; each run ends with one summary line and the line that says where
 # the saves went, and nothing on stderr.
 file(REMOVE_RECURSE ${WORK})
@@ -15,11 +15,8 @@ function(run_strike scene expected)
     endif()
 endfunction()
 
-# With the seed fixed the computer wins its first fight and loses the second in every variant.
-foreach(run IN ITEMS "Game2;3000" "Game3;2400" "Game4;3000")
-    list(GET run 0 scene)
-    list(GET run 1 frames)
-    run_strike(${scene} "in ${scene}, 2 fight\\(s\\) played: 1 won, 1 lost" --frames ${frames})
-endforeach()
+# With the seed fixed the computer wins its first fight and loses the second (the tests of the
+# scenes play every variant this way; here it is the command line that is tried).
+run_strike(Game4 "in Game4, 2 fight\\(s\\) played: 1 won, 1 lost" --frames 3000)
 run_strike(Game3 "in Game3, now on the win screen, 0 of 3 enemies standing, 530 coins"
            --headless --frames 1200 --input-script ${SCRIPTS}/game3.script)
