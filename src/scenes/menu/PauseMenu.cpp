@@ -188,7 +188,7 @@ void PauseMenu::update() {
         open();
     } else if (isOpen()) {
         close();
-    } else if (!actions.escape || !actions.escape()) {
+    } else if (!sceneTakesEscape || !sceneTakesEscape()) {
         open();
     }
 }

@@ -13,12 +13,9 @@ namespace scenes {
 
 // What the pause menu's buttons do that belongs to the scene; what is left empty gets the
 // default: restarting reloads the scene, and the settings are the menu's own (the music switch).
-// `escape` is asked first when Esc would open the menu: true when the scene took the key for
-// itself (to close something of its own).
 struct PauseActions {
     std::function<void()> restart;
     std::function<void()> settings;
-    std::function<bool()> escape;
 };
 
 // The menu Esc opens over any scene: the game clock stops while it is open, and it offers to
@@ -30,6 +27,9 @@ public:
     engine::Ref<engine::GameObject> settingsPanel;
     engine::Ref<engine::Toggle> music;
     PauseActions actions;
+    // Asked first when Esc would open the menu: true when the scene took the key for itself, to
+    // close something of its own.
+    std::function<bool()> sceneTakesEscape;
 
     bool isOpen() const;
     void open();

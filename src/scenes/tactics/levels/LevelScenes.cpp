@@ -6,21 +6,21 @@
 #include "core/TestLoadGame.h"
 #include "engine/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "feedback/ScreenFeedback.h"
+#include "presentation/SettingUI.h"
 #include "scenes/SceneKit.h"
-#include "scenes/menu/PauseMenu.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/cards/HandRow.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TacticsInput.h"
 
 #include <array>
@@ -104,14 +104,13 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     buildTacticsHud(*canvas->transform());
     buildPlayAids(*canvas->transform());
     buildTacticsTimeLine(*canvas, *camera);
-    addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
-                  .settings =
-                      [] {
-                          if (SettingUI::instance) {
-                              SettingUI::instance->show();
-                          }
-                      },
-                  .escape = [] { return TacticsInput::instance && TacticsInput::instance->escape(); }});
+    PauseMenu& menu = addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
+                                    .settings = [] {
+                                        if (SettingUI::instance) {
+                                            SettingUI::instance->show();
+                                        }
+                                    }});
+    menu.sceneTakesEscape = [] { return TacticsInput::instance && TacticsInput::instance->escape(); };
 }
 
 } // namespace

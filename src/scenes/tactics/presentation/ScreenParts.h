@@ -2,7 +2,12 @@
 
 #include "engine/math/Color.h"
 
+#include <string>
+
+class GameOverScreen;
 class GameUICtrl;
+class PreferencePanel;
+class MainHud;
 
 namespace engine {
 class GameObject;
@@ -24,10 +29,21 @@ inline constexpr engine::Color Neutral{0.30f, 0.36f, 0.48f, 1.0f};
 
 GameUICtrl& buildHudWidgets(engine::Transform& canvas);
 void buildTipLine(engine::Transform& canvas);
-void buildSettingsPanel(engine::Transform& canvas, GameUICtrl& hud);
+// The settings panel of a HUD: the level buttons, the music switch, the volumes and full screen;
+// `gameRows` adds a second column with a game's own settings.
+using SettingsRows = void (*)(PreferencePanel& panel, engine::Transform& window);
+void buildSettingsPanel(engine::Transform& canvas, MainHud& hud, SettingsRows gameRows = nullptr);
+// The tactics game's pace and help: the speed, the close-ups, the end-turn question, the hints.
+void tacticsSettingsRows(PreferencePanel& panel, engine::Transform& window);
 void buildResultScreen(engine::Transform& canvas);
 
+// A result screen of any game: the dim backdrop over the whole canvas, the screen's own object,
+// and the widgets of `result` on it (its canvas group, the win panel with the next button
+// captioned `nextLabel`, the lose panel with the restart button).
+engine::GameObject* buildResultBackdrop(engine::Transform& canvas);
+void buildResultWidgets(GameOverScreen& result, const std::string& nextLabel);
+
 // Touching the widget holds the orbit camera still until the touch ends.
-void stopsCameraWhileTouched(engine::GameObject& widget, GameUICtrl& hud);
+void stopsCameraWhileTouched(engine::GameObject& widget, MainHud& hud);
 
 } // namespace scenes::presentation

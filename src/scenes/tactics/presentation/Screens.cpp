@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "core/PreferencePanel.h"
+#include "presentation/SettingUI.h"
 #include "scenes/tactics/presentation/Icons.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "scenes/tactics/presentation/ScreenParts.h"
@@ -13,7 +14,6 @@
 #include "tactics/presentation/FirstSteps.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TipUICtrl.h"
 
 namespace scenes {
@@ -56,20 +56,26 @@ engine::Button* buttonRow(const std::string& name, Transform* window, engine::Ve
     return makeButton(name, window, pinned(Middle, at, {300, 56}), text, palette::Neutral);
 }
 
-// The player's own settings: music and sound, the window, and the pace and help of the game.
-void preferenceRows(SettingUI& settings, Transform* window) {
-    auto* panel = settings.gameObject()->addComponent<PreferencePanel>();
-    settings.bgMusic = toggleRow("MusicToggle", window, {LeftColumn, Rows[0]}, "MUSIC");
-    panel->musicVolume = sliderRow("MusicVolume", window, {LeftColumn, Rows[1]}, "MUSIC VOLUME");
-    panel->soundVolume = sliderRow("SoundVolume", window, {LeftColumn, Rows[2]}, "SOUND VOLUME");
-    panel->fullScreen = toggleRow("FullScreen", window, {LeftColumn, Rows[3]}, "FULL SCREEN");
-    panel->gameSpeed = buttonRow("GameSpeed", window, {RightColumn, Rows[0]}, "");
-    panel->gameSpeedLabel = panel->gameSpeed->gameObject()->getComponentInChildren<engine::Text>();
-    panel->skipCloseUps = toggleRow("SkipCloseUps", window, {RightColumn, Rows[1]}, "SKIP CLOSE-UPS");
-    panel->confirmEndTurn = toggleRow("ConfirmEndTurn", window, {RightColumn, Rows[2]}, "ASK TO END TURN");
-    panel->hintsAgain = buttonRow("HintsAgain", window, {RightColumn, Rows[3]}, "SHOW HINTS AGAIN");
-    panel->hints.assign(FirstSteps::Hints.begin(), FirstSteps::Hints.end());
+// The player's own settings every game has: music and sound, and the window.
+void preferenceRows(SettingUI& settings, PreferencePanel& panel, Transform* window, float column) {
+    settings.bgMusic = toggleRow("MusicToggle", window, {column, Rows[0]}, "MUSIC");
+    panel.musicVolume = sliderRow("MusicVolume", window, {column, Rows[1]}, "MUSIC VOLUME");
+    panel.soundVolume = sliderRow("SoundVolume", window, {column, Rows[2]}, "SOUND VOLUME");
+    panel.fullScreen = toggleRow("FullScreen", window, {column, Rows[3]}, "FULL SCREEN");
 }
+
+} // namespace
+
+void tacticsSettingsRows(PreferencePanel& panel, Transform& window) {
+    panel.gameSpeed = buttonRow("GameSpeed", &window, {RightColumn, Rows[0]}, "");
+    panel.gameSpeedLabel = panel.gameSpeed->gameObject()->getComponentInChildren<engine::Text>();
+    panel.skipCloseUps = toggleRow("SkipCloseUps", &window, {RightColumn, Rows[1]}, "SKIP CLOSE-UPS");
+    panel.confirmEndTurn = toggleRow("ConfirmEndTurn", &window, {RightColumn, Rows[2]}, "ASK TO END TURN");
+    panel.hintsAgain = buttonRow("HintsAgain", &window, {RightColumn, Rows[3]}, "SHOW HINTS AGAIN");
+    panel.hints.assign(FirstSteps::Hints.begin(), FirstSteps::Hints.end());
+}
+
+namespace {
 
 // The two panels of the result screen; the ending cut-scene shows one of them.
 GameObject* resultPanel(const std::string& name, Transform* screen, Color color) {
@@ -78,7 +84,7 @@ GameObject* resultPanel(const std::string& name, Transform* screen, Color color)
     return panel;
 }
 
-void winPanel(GameoverUICtrl& result, Transform* screen) {
+void winPanel(GameOverScreen& result, Transform* screen, const std::string& nextLabel) {
     GameObject* panel = resultPanel("WinPanel", screen, Color{0.12f, 0.22f, 0.16f, 0.96f});
     Transform* root = panel->transform();
     result.winPanel = panel;
@@ -94,10 +100,10 @@ void winPanel(GameoverUICtrl& result, Transform* screen) {
         makeText("AwardCoin", root, pinned(Middle, {160, 10}, {130, 64}), "", 48, palette::Gold);
     result.awardCoinText->setAlignment(TextAnchor::MiddleLeft);
     result.nextBtn =
-        makeButton("NextBtn", root, pinned(Bottom, {0, 40}, {260, 90}), "NEXT", palette::Go);
+        makeButton("NextBtn", root, pinned(Bottom, {0, 40}, {260, 90}), nextLabel, palette::Go);
 }
 
-void losePanel(GameoverUICtrl& result, Transform* screen) {
+void losePanel(GameOverScreen& result, Transform* screen) {
     GameObject* panel = resultPanel("LosePanel", screen, Color{0.26f, 0.12f, 0.12f, 0.96f});
     Transform* root = panel->transform();
     result.losePanel = panel;
@@ -125,7 +131,7 @@ void buildTipLine(Transform& canvas) {
     backing->gameObject()->setActive(false);
 }
 
-void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
+void buildSettingsPanel(Transform& canvas, MainHud& hud, SettingsRows gameRows) {
     GameObject* root = makeWidget("SettingUI", &canvas, stretched());
     auto* settings = root->addComponent<SettingUI>();
     settings->openBtn =
@@ -136,14 +142,20 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
     // The dim layer takes every touch while the panel is open, so the board stays still.
     engine::Image* dim = makeImage("SettingsPanel", root->transform(), stretched(), palette::Dim);
     settings->bg = dim->gameObject();
+    // A game's own rows take a second column.
+    const float width = gameRows ? 860.0f : 480.0f;
     Transform* window =
-        makeImage("Window", dim->transform(), pinned(Middle, {}, {860, 560}), palette::Window)
+        makeImage("Window", dim->transform(), pinned(Middle, {}, {width, 560}), palette::Window)
             ->transform();
     makeText("Title", window, pinned(Top, {0, -24}, {340, 60}), "SETTINGS", 40);
     settings->closeBtn =
         widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
-    preferenceRows(*settings, window);
+    auto* preferences = root->addComponent<PreferencePanel>();
+    preferenceRows(*settings, *preferences, window, gameRows ? LeftColumn : 0.0f);
+    if (gameRows) {
+        gameRows(*preferences, *window);
+    }
     settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, {-125, 40}, {220, 80}),
                                       "PREV LEVEL", palette::Neutral);
     settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, {125, 40}, {220, 80}),
@@ -151,17 +163,23 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
     settings->bg->setActive(false);
 }
 
+GameObject* buildResultBackdrop(Transform& canvas) {
+    return makeImage("GameOverUI", &canvas, stretched(), palette::Dim)->gameObject();
+}
+
+// Until it is shown it is invisible and lets every touch through.
+void buildResultWidgets(GameOverScreen& result, const std::string& nextLabel) {
+    result.cg = result.gameObject()->addComponent<engine::CanvasGroup>();
+    result.cg->setAlpha(0.0f);
+    result.cg->setInteractable(false);
+    result.cg->setBlocksRaycasts(false);
+    winPanel(result, result.transform(), nextLabel);
+    losePanel(result, result.transform());
+}
+
+// Revealed by the ending cut-scenes through its canvas group.
 void buildResultScreen(Transform& canvas) {
-    // Revealed by the ending cut-scenes through its canvas group; until then it is invisible and
-    // lets every touch through.
-    engine::Image* dim = makeImage("GameOverUI", &canvas, stretched(), palette::Dim);
-    auto* result = dim->gameObject()->addComponent<GameoverUICtrl>();
-    result->cg = dim->gameObject()->addComponent<engine::CanvasGroup>();
-    result->cg->setAlpha(0.0f);
-    result->cg->setInteractable(false);
-    result->cg->setBlocksRaycasts(false);
-    winPanel(*result, dim->transform());
-    losePanel(*result, dim->transform());
+    buildResultWidgets(*buildResultBackdrop(canvas)->addComponent<GameoverUICtrl>(), "NEXT");
 }
 
 } // namespace presentation
@@ -169,7 +187,7 @@ void buildResultScreen(Transform& canvas) {
 void buildTacticsHud(engine::Transform& canvas) {
     GameUICtrl& hud = presentation::buildHudWidgets(canvas);
     presentation::buildTipLine(canvas);
-    presentation::buildSettingsPanel(canvas, hud);
+    presentation::buildSettingsPanel(canvas, hud, presentation::tacticsSettingsRows);
     presentation::buildResultScreen(canvas);
 }
 
