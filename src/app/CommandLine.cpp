@@ -102,14 +102,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     cli.add_option("--at-frame", atFrame, "The frame of the screenshot (default 1)")
         ->check(wholeNumberAtLeastOne());
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return {std::nullopt, 0};
-    } catch (const CLI::ParseError& error) {
-        return fail(error.what());
+    if (std::optional<int> stop = parseArguments(cli, arguments, "brawl")) {
+        return {std::nullopt, *stop};
     }
 
     if (std::find(sceneNames.begin(), sceneNames.end(), options.scene) == sceneNames.end()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iostream>
 #include <system_error>
 #include <unistd.h>
 
@@ -36,6 +37,20 @@ CLI::Validator wholeNumberAtLeastOne() {
                                                                                           : "must be a whole number of at least 1";
         },
         "N >= 1");
+}
+
+std::optional<int> parseArguments(CLI::App& cli, const std::vector<std::string>& arguments, const std::string& name) {
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return 2;
+    }
+    return std::nullopt;
 }
 
 } // namespace app

@@ -71,14 +71,8 @@ SimulateParse parseSimulateCommand(const std::vector<std::string>& arguments) {
     cli.add_option("--plot", plot, "Also draw the spread of turns and hit points left to FILE.png");
     cli.add_option("--jobs", options.jobs, "Worker processes (default: one per core)")
         ->check(CLI::Range(1, MostJobs));
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return {std::nullopt, 0};
-    } catch (const CLI::ParseError& error) {
-        return fail(error.what());
+    if (std::optional<int> stop = parseArguments(cli, arguments, "brawl simulate")) {
+        return {std::nullopt, *stop};
     }
     if (std::string problem = readLevels(levels, options); !problem.empty()) {
         return fail(problem);

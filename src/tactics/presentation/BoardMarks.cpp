@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tactics/board/Grid.h"
 
@@ -12,6 +13,18 @@ namespace {
 float canvasScaleOf(const engine::GameObject& label) {
     const engine::Transform* parent = label.transform()->parent();
     return parent ? parent->lossyScale().y : 1.0f;
+}
+
+// As wide as the text needs (DejaVu Sans capitals run about 0.68 of the font size), so a short
+// label hides little of the board.
+void fitWidthToText(engine::GameObject& label, const engine::Text& words) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(label.transform());
+    if (!rect) {
+        return;
+    }
+    constexpr float Margin = 14.0f;
+    const float width = 0.68f * static_cast<float>(words.fontSize()) * static_cast<float>(words.plainText().size()) + Margin;
+    rect->setSizeDelta({width, rect->sizeDelta().y});
 }
 
 } // namespace
@@ -28,6 +41,7 @@ void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std
     if (auto* words = label.getComponentInChildren<engine::Text>()) {
         if (words->text() != text) {
             words->setText(text);
+            fitWidthToText(label, *words);
         }
         words->setColor(color);
     }
