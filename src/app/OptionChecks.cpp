@@ -33,13 +33,15 @@ CLI::Validator wholeNumberAtLeastOne() {
         [](std::string& text) -> std::string {
             long long value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return error == std::errc{} && end == text.data() + text.size() && value >= 1 ? ""
-                                                                                          : "must be a whole number of at least 1";
+            return error == std::errc{} && end == text.data() + text.size() && value >= 1
+                       ? ""
+                       : "must be a whole number of at least 1";
         },
         "N >= 1");
 }
 
-std::optional<int> parseArguments(CLI::App& cli, const std::vector<std::string>& arguments, const std::string& name) {
+std::optional<int> parseArguments(CLI::App& cli, const std::vector<std::string>& arguments,
+                                  const std::string& name) {
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         cli.parse(reversed);

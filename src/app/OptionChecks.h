@@ -1,7 +1,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@ CLI::Validator wholeNumberAtLeastOne();
 // Parses `arguments` with `cli`. Nothing when the command goes on; otherwise the exit code it
 // stops with: 0 after --help (printed on stdout), 2 after one line on stderr, "`name`: what is
 // wrong", for bad input.
-std::optional<int> parseArguments(CLI::App& cli, const std::vector<std::string>& arguments, const std::string& name);
+std::optional<int> parseArguments(CLI::App& cli, const std::vector<std::string>& arguments,
+                                  const std::string& name);
 
 } // namespace app

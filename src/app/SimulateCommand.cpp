@@ -3,7 +3,6 @@
 #include "app/OptionChecks.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -33,7 +32,8 @@ std::optional<int> wholeNumber(std::string_view text) {
 std::string readLevels(const std::string& text, SimulateOptions& options) {
     const std::size_t dash = text.find('-', 1);
     std::optional<int> first = wholeNumber(std::string_view(text).substr(0, dash));
-    std::optional<int> last = dash == std::string::npos ? first : wholeNumber(std::string_view(text).substr(dash + 1));
+    std::optional<int> last =
+        dash == std::string::npos ? first : wholeNumber(std::string_view(text).substr(dash + 1));
     if (!first || !last) {
         return "--levels takes a level or a range of levels such as 1-2, not \"" + text + "\"";
     }
@@ -57,7 +57,8 @@ int allCores() {
 } // namespace
 
 SimulateParse parseSimulateCommand(const std::vector<std::string>& arguments) {
-    CLI::App cli{"Plays every level of a range many times with the computer, headless, and tells how it went"};
+    CLI::App cli{
+        "Plays every level of a range many times with the computer, headless, and tells how it went"};
     cli.name("brawl simulate");
     SimulateOptions options;
     options.jobs = allCores();
@@ -65,7 +66,8 @@ SimulateParse parseSimulateCommand(const std::vector<std::string>& arguments) {
     std::string csv;
     std::string plot;
     cli.add_option("--levels", levels, "The level or range of levels to play, such as 1-2 (default 1-2)");
-    cli.add_option("--runs", options.runs, "Runs of each level (default 100)")->check(wholeNumberAtLeastOne());
+    cli.add_option("--runs", options.runs, "Runs of each level (default 100)")
+        ->check(wholeNumberAtLeastOne());
     cli.add_option("--seed", options.seed, "Seed of the runs: the same seed plays the same runs (default 1)");
     cli.add_option("--csv", csv, "Also write one line per run to FILE, as CSV");
     cli.add_option("--plot", plot, "Also draw the spread of turns and hit points left to FILE.png");

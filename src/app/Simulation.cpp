@@ -2,14 +2,13 @@
 
 #include "scenes/tactics/demo/LevelRun.h"
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -86,8 +85,10 @@ void writeAll(int fd, const std::string& text) {
 }
 
 // Runs of the worker `worker` of `workers`: every run whose index it takes in turn.
-[[noreturn]] void work(const SimulateOptions& options, const std::vector<Job>& jobs, int worker, int workers, int fd) {
-    for (std::size_t index = static_cast<std::size_t>(worker); index < jobs.size(); index += static_cast<std::size_t>(workers)) {
+[[noreturn]] void work(const SimulateOptions& options, const std::vector<Job>& jobs, int worker, int workers,
+                       int fd) {
+    for (std::size_t index = static_cast<std::size_t>(worker); index < jobs.size();
+         index += static_cast<std::size_t>(workers)) {
         writeAll(fd, encode(index, play(options, jobs[index]).result));
     }
     ::close(fd);
@@ -105,11 +106,13 @@ std::vector<Worker> startWorkers(const SimulateOptions& options, const std::vect
     for (int worker = 0; worker < workers; ++worker) {
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) {
-            throw std::runtime_error(std::string("cannot start a simulation worker: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("cannot start a simulation worker: ") +
+                                     std::strerror(errno));
         }
         pid_t pid = ::fork();
         if (pid < 0) {
-            throw std::runtime_error(std::string("cannot start a simulation worker: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("cannot start a simulation worker: ") +
+                                     std::strerror(errno));
         }
         if (pid == 0) {
             ::close(pipeEnds[0]);
@@ -137,7 +140,8 @@ void collect(std::vector<Worker>& workers) {
             if (errno == EINTR) {
                 continue;
             }
-            throw std::runtime_error(std::string("cannot hear from the simulation workers: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("cannot hear from the simulation workers: ") +
+                                     std::strerror(errno));
         }
         for (std::size_t i = 0; i < open.size(); ++i) {
             if (open[i].fd < 0 || open[i].revents == 0) {

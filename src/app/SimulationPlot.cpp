@@ -57,8 +57,8 @@ void histogram(Transform* canvas, Vector2 corner, const std::string& title, cons
     for (const Bin& bin : bins) {
         most = std::max(most, bin.first + bin.second);
     }
-    scenes::makeText("Most", canvas, at(corner + Vector2{8, size.y - 64}, {120, 22}), std::to_string(most) + (most == 1 ? " run" : " runs"),
-                     16, Faint)
+    scenes::makeText("Most", canvas, at(corner + Vector2{8, size.y - 64}, {120, 22}),
+                     std::to_string(most) + (most == 1 ? " run" : " runs"), 16, Faint)
         ->setAlignment(engine::TextAnchor::MiddleLeft);
     const float floor = corner.y + 34;
     const float tallest = size.y - 110;
@@ -121,7 +121,8 @@ void buildPlot(const SimulateOptions& options, const std::vector<SimulatedRun>& 
                          std::to_string(options.seed) + " (green won, red lost)",
                      26);
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-        const float bottom = static_cast<float>(height - HeaderHeight - RowHeight * (level - options.firstLevel + 1));
+        const float bottom =
+            static_cast<float>(height - HeaderHeight - RowHeight * (level - options.firstLevel + 1));
         std::vector<const SimulatedRun*> finished = finishedRunsOf(runs, level);
         const std::string name = "Level " + std::to_string(level) + ": ";
         histogram(root, {40, bottom + 20}, name + "turns to finish", turnBins(finished), Won, Lost);
@@ -131,7 +132,8 @@ void buildPlot(const SimulateOptions& options, const std::vector<SimulatedRun>& 
 
 } // namespace
 
-std::optional<std::string> drawSimulationPlot(const SimulateOptions& options, const std::vector<SimulatedRun>& runs,
+std::optional<std::string> drawSimulationPlot(const SimulateOptions& options,
+                                              const std::vector<SimulatedRun>& runs,
                                               const std::filesystem::path& file) {
     const int height = HeaderHeight + RowHeight * (options.lastLevel - options.firstLevel + 1);
     engine::RuntimeOptions settings;

@@ -44,11 +44,13 @@ std::string measureRow(const std::string& name, std::vector<int> values) {
         return row + padLeft("-", 8) + padLeft("-", 8) + padLeft("-", 6) + padLeft("-", 6) + "\n";
     }
     std::sort(values.begin(), values.end());
-    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    const double mean =
+        std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
     const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-    return row + padLeft(fixed(mean, 1), 8) + padLeft(fixed(median, 1), 8) + padLeft(std::to_string(values.front()), 6) +
-           padLeft(std::to_string(values.back()), 6) + "\n";
+    const double median =
+        values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    return row + padLeft(fixed(mean, 1), 8) + padLeft(fixed(median, 1), 8) +
+           padLeft(std::to_string(values.front()), 6) + padLeft(std::to_string(values.back()), 6) + "\n";
 }
 
 int played(const AutoPlayer::LevelResult& result, CardEnum kind) {
@@ -61,8 +63,10 @@ std::string levelTable(int level, const std::vector<const SimulatedRun*>& runs) 
     table << "level " << level << ", " << runs.size() << " runs\n";
     table << "  " << padRight("result", 12) << padLeft("runs", 8) << padLeft("share", 8) << "\n";
     for (Outcome outcome : {Outcome::won, Outcome::lost, Outcome::playing}) {
-        const auto count = std::count_if(runs.begin(), runs.end(), [&](const SimulatedRun* r) { return r->result.outcome == outcome; });
-        const double share = runs.empty() ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(runs.size());
+        const auto count = std::count_if(runs.begin(), runs.end(),
+                                         [&](const SimulatedRun* r) { return r->result.outcome == outcome; });
+        const double share =
+            runs.empty() ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(runs.size());
         table << "  " << padRight(outcomeName(outcome), 12) << padLeft(std::to_string(count), 8)
               << padLeft(fixed(share, 1) + "%", 8) << "\n";
     }
@@ -74,8 +78,8 @@ std::string levelTable(int level, const std::vector<const SimulatedRun*>& runs) 
             hpLeft.push_back(run->result.hp);
         }
     }
-    table << "  " << padRight("finished", 12) << padLeft("mean", 8) << padLeft("median", 8) << padLeft("min", 6)
-          << padLeft("max", 6) << "\n";
+    table << "  " << padRight("finished", 12) << padLeft("mean", 8) << padLeft("median", 8)
+          << padLeft("min", 6) << padLeft("max", 6) << "\n";
     table << measureRow("turns", turns) << measureRow("HP left", hpLeft);
     table << "  " << padRight("card", 16) << padLeft("played", 8) << padLeft("per run", 9) << "\n";
     for (const auto& [kind, name] : deckCards()) {
@@ -83,8 +87,10 @@ std::string levelTable(int level, const std::vector<const SimulatedRun*>& runs) 
         for (const SimulatedRun* run : runs) {
             total += played(run->result, kind);
         }
-        const double perRun = runs.empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(runs.size());
-        table << "  " << padRight(name, 16) << padLeft(std::to_string(total), 8) << padLeft(fixed(perRun, 2), 9) << "\n";
+        const double perRun =
+            runs.empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(runs.size());
+        table << "  " << padRight(name, 16) << padLeft(std::to_string(total), 8)
+              << padLeft(fixed(perRun, 2), 9) << "\n";
     }
     return table.str();
 }
@@ -102,8 +108,8 @@ std::string columnName(const std::string& name) {
 
 std::string simulationTables(const SimulateOptions& options, const std::vector<SimulatedRun>& runs) {
     std::ostringstream text;
-    text << "brawl simulate: levels " << options.firstLevel << " to " << options.lastLevel << ", " << options.runs
-         << (options.runs == 1 ? " run" : " runs") << " each, seed " << options.seed
+    text << "brawl simulate: levels " << options.firstLevel << " to " << options.lastLevel << ", "
+         << options.runs << (options.runs == 1 ? " run" : " runs") << " each, seed " << options.seed
          << "; turns and HP left are of the finished runs\n";
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
         std::vector<const SimulatedRun*> ofLevel;

@@ -62,11 +62,21 @@ void PreferencePanel::update() {
     }
 }
 
-void PreferencePanel::onMusicVolume(float value) { Preferences::setMusicVolume(static_cast<int>(std::lround(value))); }
-void PreferencePanel::onSoundVolume(float value) { Preferences::setSoundVolume(static_cast<int>(std::lround(value))); }
-void PreferencePanel::onFullScreen(bool on) { Preferences::setFullScreen(on); }
-void PreferencePanel::onSkipCloseUps(bool on) { Preferences::setSkipCloseUps(on); }
-void PreferencePanel::onConfirmEndTurn(bool on) { Preferences::setConfirmEndTurn(on); }
+void PreferencePanel::onMusicVolume(float value) {
+    Preferences::setMusicVolume(static_cast<int>(std::lround(value)));
+}
+void PreferencePanel::onSoundVolume(float value) {
+    Preferences::setSoundVolume(static_cast<int>(std::lround(value)));
+}
+void PreferencePanel::onFullScreen(bool on) {
+    Preferences::setFullScreen(on);
+}
+void PreferencePanel::onSkipCloseUps(bool on) {
+    Preferences::setSkipCloseUps(on);
+}
+void PreferencePanel::onConfirmEndTurn(bool on) {
+    Preferences::setConfirmEndTurn(on);
+}
 
 void PreferencePanel::showHintsAgain() {
     for (const std::string& hint : hints) {

@@ -21,8 +21,12 @@ struct Setting {
     const char* range; // what a valid value is, for the line about a bad one
 };
 
-bool isPercent(int value) { return value >= 0 && value <= Preferences::FullVolume; }
-bool isSwitch(int value) { return value == 0 || value == 1; }
+bool isPercent(int value) {
+    return value >= 0 && value <= Preferences::FullVolume;
+}
+bool isSwitch(int value) {
+    return value == 0 || value == 1;
+}
 bool isGameSpeed(int value) {
     return std::find(Preferences::GameSpeeds.begin(), Preferences::GameSpeeds.end(), value) !=
            Preferences::GameSpeeds.end();
@@ -50,36 +54,48 @@ int read(const Setting& setting) {
     return setting.fallback;
 }
 
-std::string hintKey(std::string_view hint) { return "Hint_" + std::string(hint); }
+std::string hintKey(std::string_view hint) {
+    return "Hint_" + std::string(hint);
+}
 
-float fraction(int percent) { return static_cast<float>(percent) / static_cast<float>(Preferences::FullVolume); }
+float fraction(int percent) {
+    return static_cast<float>(percent) / static_cast<float>(Preferences::FullVolume);
+}
 
 // Stores the full-screen choice as it changes, wherever the change comes from.
 class FullScreenKeeper final : public engine::Component {
 public:
     static inline engine::Ref<FullScreenKeeper> instance;
     void awake() override { engine::Screen::fullScreenChanged().add(this, &FullScreenKeeper::changed); }
-    void onDestroy() override { engine::Screen::fullScreenChanged().remove(this, &FullScreenKeeper::changed); }
+    void onDestroy() override {
+        engine::Screen::fullScreenChanged().remove(this, &FullScreenKeeper::changed);
+    }
     void changed(bool fullScreen) { Preferences::setFullScreen(fullScreen); }
 };
 
 } // namespace
 
-int Preferences::musicVolume() { return read(MusicVolume); }
+int Preferences::musicVolume() {
+    return read(MusicVolume);
+}
 
 void Preferences::setMusicVolume(int percent) {
     PreferenceStore::setInt(MusicVolume.key, std::clamp(percent, 0, FullVolume));
     engine::AudioSystem::current().setGroupVolume(engine::AudioGroup::Music, fraction(musicVolume()));
 }
 
-int Preferences::soundVolume() { return read(SoundVolume); }
+int Preferences::soundVolume() {
+    return read(SoundVolume);
+}
 
 void Preferences::setSoundVolume(int percent) {
     PreferenceStore::setInt(SoundVolume.key, std::clamp(percent, 0, FullVolume));
     engine::AudioSystem::current().setGroupVolume(engine::AudioGroup::Effects, fraction(soundVolume()));
 }
 
-bool Preferences::fullScreen() { return read(FullScreen) == 1; }
+bool Preferences::fullScreen() {
+    return read(FullScreen) == 1;
+}
 
 void Preferences::setFullScreen(bool fullScreen) {
     if (Preferences::fullScreen() != fullScreen || !PreferenceStore::hasKey(FullScreen.key)) {
@@ -88,7 +104,9 @@ void Preferences::setFullScreen(bool fullScreen) {
     engine::Screen::setFullScreen(fullScreen);
 }
 
-int Preferences::gameSpeed() { return read(GameSpeed); }
+int Preferences::gameSpeed() {
+    return read(GameSpeed);
+}
 
 void Preferences::setGameSpeed(int percent) {
     if (isGameSpeed(percent)) {
@@ -96,14 +114,28 @@ void Preferences::setGameSpeed(int percent) {
     }
 }
 
-bool Preferences::skipCloseUps() { return read(SkipCloseUps) == 1; }
-void Preferences::setSkipCloseUps(bool skip) { PreferenceStore::setInt(SkipCloseUps.key, skip ? 1 : 0); }
-bool Preferences::confirmEndTurn() { return read(ConfirmEndTurn) == 1; }
-void Preferences::setConfirmEndTurn(bool ask) { PreferenceStore::setInt(ConfirmEndTurn.key, ask ? 1 : 0); }
+bool Preferences::skipCloseUps() {
+    return read(SkipCloseUps) == 1;
+}
+void Preferences::setSkipCloseUps(bool skip) {
+    PreferenceStore::setInt(SkipCloseUps.key, skip ? 1 : 0);
+}
+bool Preferences::confirmEndTurn() {
+    return read(ConfirmEndTurn) == 1;
+}
+void Preferences::setConfirmEndTurn(bool ask) {
+    PreferenceStore::setInt(ConfirmEndTurn.key, ask ? 1 : 0);
+}
 
-bool Preferences::hintShown(std::string_view hint) { return PreferenceStore::getInt(hintKey(hint), 0) != 0; }
-void Preferences::setHintShown(std::string_view hint) { PreferenceStore::setInt(hintKey(hint), 1); }
-void Preferences::forgetHint(std::string_view hint) { PreferenceStore::deleteKey(hintKey(hint)); }
+bool Preferences::hintShown(std::string_view hint) {
+    return PreferenceStore::getInt(hintKey(hint), 0) != 0;
+}
+void Preferences::setHintShown(std::string_view hint) {
+    PreferenceStore::setInt(hintKey(hint), 1);
+}
+void Preferences::forgetHint(std::string_view hint) {
+    PreferenceStore::deleteKey(hintKey(hint));
+}
 
 void Preferences::applyAndKeep() {
     engine::AudioSystem& audio = engine::AudioSystem::current();

@@ -1,10 +1,9 @@
 #include "app/SimulateCommand.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using app::parseSimulateCommand;
 
@@ -67,6 +66,7 @@ TEST(SimulateCommand, BadInputGetsOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
         EXPECT_EQ(printed.rfind("brawl simulate: ", 0), 0u) << printed;
     }
-    EXPECT_TRUE(parseSimulateCommand({"--levels", "1-12", "--plot", ok}).options) << "twelve levels fit a plot";
+    EXPECT_TRUE(parseSimulateCommand({"--levels", "1-12", "--plot", ok}).options)
+        << "twelve levels fit a plot";
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }

@@ -6,7 +6,8 @@ namespace {
 
 using Outcome = AutoPlayer::LevelResult::Outcome;
 
-app::SimulatedRun run(int level, int number, Outcome outcome, int turns, int hp, std::map<CardEnum, int> cards) {
+app::SimulatedRun run(int level, int number, Outcome outcome, int turns, int hp,
+                      std::map<CardEnum, int> cards) {
     app::SimulatedRun done;
     done.level = level;
     done.run = number;
@@ -19,7 +20,9 @@ app::SimulatedRun run(int level, int number, Outcome outcome, int turns, int hp,
     return done;
 }
 
-bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+bool has(const std::string& text, const std::string& line) {
+    return text.find(line) != std::string::npos;
+}
 
 } // namespace
 
@@ -57,10 +60,13 @@ TEST(SimulationReport, TheCsvHasALinePerRunUnderItsHeader) {
     const std::vector<app::SimulatedRun> runs{run(1, 0, Outcome::won, 3, 20, {{CardEnum::Push, 2}}),
                                               run(2, 1, Outcome::lost, 5, 0, {})};
     const std::string csv = app::simulationCsv(runs);
-    EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "level,run,seed,outcome,turns,hp_left,jump_kick,throwing_knife,dash,front_kick,slip,push,takedown");
-    EXPECT_TRUE(has(csv, "\n1,0," + std::to_string(app::runSeed(1, 1, 0)) + ",won,3,20,0,0,0,0,0,2,0\n")) << csv;
-    EXPECT_TRUE(has(csv, "\n2,1," + std::to_string(app::runSeed(1, 2, 1)) + ",lost,5,0,0,0,0,0,0,0,0\n")) << csv;
+    EXPECT_EQ(
+        csv.substr(0, csv.find('\n')),
+        "level,run,seed,outcome,turns,hp_left,jump_kick,throwing_knife,dash,front_kick,slip,push,takedown");
+    EXPECT_TRUE(has(csv, "\n1,0," + std::to_string(app::runSeed(1, 1, 0)) + ",won,3,20,0,0,0,0,0,2,0\n"))
+        << csv;
+    EXPECT_TRUE(has(csv, "\n2,1," + std::to_string(app::runSeed(1, 2, 1)) + ",lost,5,0,0,0,0,0,0,0,0\n"))
+        << csv;
 }
 
 TEST(SimulationReport, EveryRunHasItsOwnSeed) {

@@ -79,10 +79,14 @@ TEST_F(PlayerPreferences, ABadStoredValueGivesTheDefaultSaysSoOnceAndIsDropped) 
     };
     auto full = [] { return Preferences::fullScreen() ? 1 : 0; };
     const Case cases[] = {
-        {"GameSpeed", 250, Preferences::gameSpeed, 100},     {"GameSpeed", 0, Preferences::gameSpeed, 100},
-        {"GameSpeed", 300, Preferences::gameSpeed, 300},     {"MusicVolume", 101, Preferences::musicVolume, 80},
-        {"MusicVolume", -1, Preferences::musicVolume, 80},   {"MusicVolume", 100, Preferences::musicVolume, 100},
-        {"SoundVolume", 0, Preferences::soundVolume, 0},     {"SoundVolume", 1000, Preferences::soundVolume, 100},
+        {"GameSpeed", 250, Preferences::gameSpeed, 100},
+        {"GameSpeed", 0, Preferences::gameSpeed, 100},
+        {"GameSpeed", 300, Preferences::gameSpeed, 300},
+        {"MusicVolume", 101, Preferences::musicVolume, 80},
+        {"MusicVolume", -1, Preferences::musicVolume, 80},
+        {"MusicVolume", 100, Preferences::musicVolume, 100},
+        {"SoundVolume", 0, Preferences::soundVolume, 0},
+        {"SoundVolume", 1000, Preferences::soundVolume, 100},
         {"FullScreen", 2, +full, 0},
     };
     for (const Case& c : cases) {
@@ -92,7 +96,8 @@ TEST_F(PlayerPreferences, ABadStoredValueGivesTheDefaultSaysSoOnceAndIsDropped) 
         EXPECT_EQ(c.read(), c.expected);
         EXPECT_EQ(c.read(), c.expected);
         const bool bad = c.expected != c.stored;
-        EXPECT_EQ(tracedCount(std::string("the preference \\\"") + c.key + "\\\" holds " + std::to_string(c.stored)),
+        EXPECT_EQ(tracedCount(std::string("the preference \\\"") + c.key + "\\\" holds " +
+                              std::to_string(c.stored)),
                   bad ? 1 : 0);
         EXPECT_EQ(PreferenceStore::hasKey(c.key), !bad);
     }

@@ -14,7 +14,9 @@ class Text;
 // On a card's pressable face: a tap (a press and release that barely moved) picks the card for
 // click play or lets it go; the card shows the key that picks it and is dimmed while the
 // fighter's momentum cannot pay for it.
-class CardClick : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class CardClick : public engine::Component,
+                  public engine::PointerDownHandler,
+                  public engine::PointerUpHandler {
 public:
     engine::Ref<CardGo> cardGo;
     engine::Ref<engine::Text> keyLabel;

@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
-#include "tactics/cards/CardGo.h"
 #include "tactics/board/GridsCtrl.h"
+#include "tactics/cards/CardGo.h"
 
 class cardBtnEvent;
 

@@ -36,8 +36,9 @@ KnockBack knockBackOf(CardEnum kind) {
 } // namespace
 
 bool FighterOutcome::mayLeaveThroughADoor() const {
-    return std::any_of(landings.begin(), landings.end(),
-                       [](const engine::Ref<Grid>& cell) { return cell && cell->gridTypee == GridType::door; });
+    return std::any_of(landings.begin(), landings.end(), [](const engine::Ref<Grid>& cell) {
+        return cell && cell->gridTypee == GridType::door;
+    });
 }
 
 const FighterOutcome* CardOutcome::of(const Player& fighter) const {
@@ -50,8 +51,8 @@ const FighterOutcome* CardOutcome::of(const Player& fighter) const {
 }
 
 bool CardOutcome::noEffect() const {
-    return momentumGained == 0 &&
-           std::none_of(fighters.begin(), fighters.end(), [](const FighterOutcome& entry) { return entry.changes(); });
+    return momentumGained == 0 && std::none_of(fighters.begin(), fighters.end(),
+                                               [](const FighterOutcome& entry) { return entry.changes(); });
 }
 
 // The steps of cardResponse in their order: the damage, then the card's own action. A victim

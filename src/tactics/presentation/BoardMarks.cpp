@@ -23,14 +23,15 @@ void fitWidthToText(engine::GameObject& label, const engine::Text& words) {
         return;
     }
     constexpr float Margin = 14.0f;
-    const float width = 0.68f * static_cast<float>(words.fontSize()) * static_cast<float>(words.plainText().size()) + Margin;
+    const float width =
+        0.68f * static_cast<float>(words.fontSize()) * static_cast<float>(words.plainText().size()) + Margin;
     rect->setSizeDelta({width, rect->sizeDelta().y});
 }
 
 } // namespace
 
-void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text, engine::Color color,
-                     float raise) {
+void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text,
+                     engine::Color color, float raise) {
     engine::Camera* camera = engine::Camera::main();
     engine::Vector3 screen = camera ? camera->worldToScreenPoint(world) : engine::Vector3{};
     if (!camera || screen.z <= 0.0f) {

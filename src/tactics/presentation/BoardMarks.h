@@ -13,8 +13,8 @@ class GameObject;
 
 // Places a screen label (a widget holding a Text) over a point of the board, raised by `raise`
 // screen pixels, with its text and colour; hidden while the point is behind the camera.
-void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text, engine::Color color,
-                     float raise = 0.0f);
+void placeBoardLabel(engine::GameObject& label, engine::Vector3 world, const std::string& text,
+                     engine::Color color, float raise = 0.0f);
 
 // How far a card's preview stands above the enemy's own label, in screen pixels.
 inline constexpr float PreviewRaise = 32.0f;

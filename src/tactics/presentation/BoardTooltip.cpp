@@ -97,8 +97,8 @@ Player* BoardTooltip::fighterAt(engine::Vector2 point) {
             continue;
         }
         const engine::Vector3 feet = camera->worldToScreenPoint(fighter->transform()->position());
-        const engine::Vector3 crown =
-            camera->worldToScreenPoint(fighter->transform()->position() + engine::Vector3::up() * FigureHeight);
+        const engine::Vector3 crown = camera->worldToScreenPoint(fighter->transform()->position() +
+                                                                 engine::Vector3::up() * FigureHeight);
         const float height = crown.y - feet.y;
         const bool over = height > 0.0f && feet.z > 0.0f && std::abs(point.x - feet.x) <= 0.2f * height &&
                           point.y >= feet.y - 0.05f * height && point.y <= crown.y;
@@ -153,8 +153,9 @@ void BoardTooltip::showCard(CardGo* card) {
     }
     describedCard_ = card;
     if (card && hud && card->cardEntity) {
-        const engine::Vector3 above = card->transform()->position() +
-                                      engine::Vector3::up() * static_cast<float>(engine::Screen::height() / 8);
+        const engine::Vector3 above =
+            card->transform()->position() +
+            engine::Vector3::up() * static_cast<float>(engine::Screen::height() / 8);
         hud->showCardDescribe(above, card->cardEntity->describe);
     }
 }
@@ -187,7 +188,8 @@ void BoardTooltip::showFighter(Player* fighter, engine::Vector2 at) {
     if (x + width > static_cast<float>(engine::Screen::width())) {
         x = at.x - PanelGap - width;
     }
-    float y = std::clamp(at.y - height * 0.5f, 0.0f, std::max(0.0f, static_cast<float>(engine::Screen::height()) - height));
+    float y = std::clamp(at.y - height * 0.5f, 0.0f,
+                         std::max(0.0f, static_cast<float>(engine::Screen::height()) - height));
     const engine::Vector2 pivot = panel->pivot();
     panel->setPosition({std::max(x, 0.0f) + pivot.x * width, y + pivot.y * height, 0.0f});
 }

@@ -52,12 +52,14 @@ bool EndTurnCheck::holdsTheTurn() {
         return false;
     }
     Player* player = GameCtrl::Instance ? GameCtrl::Instance->mPlayer.get() : nullptr;
-    if (!dialog || !Preferences::confirmEndTurn() || !player || player->curAP.value() <= 0 || !cardLeftToPlay()) {
+    if (!dialog || !Preferences::confirmEndTurn() || !player || player->curAP.value() <= 0 ||
+        !cardLeftToPlay()) {
         return false;
     }
     if (message) {
         const int momentum = player->curAP.value();
-        message->setText("You still have " + std::to_string(momentum) + " momentum and a card to play.\nEnd your turn?");
+        message->setText("You still have " + std::to_string(momentum) +
+                         " momentum and a card to play.\nEnd your turn?");
     }
     dialog->setActive(true);
     return true;

@@ -68,7 +68,8 @@ void IntentView::show(const EnemyIntent& intent, int order) {
         }
     }
     if (engine::GameObject* tag = labels.next()) {
-        const engine::Vector3 over = intent.enemy->transform()->position() + engine::Vector3{0.0f, LabelHeight, 0.0f};
+        const engine::Vector3 over =
+            intent.enemy->transform()->position() + engine::Vector3{0.0f, LabelHeight, 0.0f};
         placeBoardLabel(*tag, over, label(intent, order),
                         intent.state == aiState::none ? engine::Color::white() : color);
     }

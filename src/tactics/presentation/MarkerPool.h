@@ -15,7 +15,8 @@ public:
     engine::Ref<engine::Transform> parent;
 
     MarkerPool() = default;
-    MarkerPool(engine::Prefab prefab, engine::Transform* parent) : prefab(std::move(prefab)), parent(parent) {}
+    MarkerPool(engine::Prefab prefab, engine::Transform* parent)
+        : prefab(std::move(prefab)), parent(parent) {}
 
     void begin() { used_ = 0; }
     // A shown marker; null when there is no template.

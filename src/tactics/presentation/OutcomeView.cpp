@@ -9,9 +9,13 @@
 
 namespace {
 
-engine::Vector3 over(const engine::Vector3& feet) { return feet + engine::Vector3{0.0f, LabelHeight, 0.0f}; }
+engine::Vector3 over(const engine::Vector3& feet) {
+    return feet + engine::Vector3{0.0f, LabelHeight, 0.0f};
+}
 
-std::string signedNumber(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string signedNumber(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
 
 } // namespace
 

@@ -16,11 +16,19 @@ namespace {
 
 constexpr int RightButton = 1;
 
-bool enterDown() { return Input::getKeyDown(KeyCode::Return) || Input::getKeyDown(KeyCode::KeypadEnter); }
-bool endTurnKeyDown() { return Input::getKeyDown(KeyCode::E) || Input::getKeyDown(KeyCode::Space); }
+bool enterDown() {
+    return Input::getKeyDown(KeyCode::Return) || Input::getKeyDown(KeyCode::KeypadEnter);
+}
+bool endTurnKeyDown() {
+    return Input::getKeyDown(KeyCode::E) || Input::getKeyDown(KeyCode::Space);
+}
 
-bool asking() { return EndTurnCheck::instance && EndTurnCheck::instance->isAsking(); }
-bool slowMotion() { return TimeLineCtrl::instance && TimeLineCtrl::instance->playingSlowMotion(); }
+bool asking() {
+    return EndTurnCheck::instance && EndTurnCheck::instance->isAsking();
+}
+bool slowMotion() {
+    return TimeLineCtrl::instance && TimeLineCtrl::instance->playingSlowMotion();
+}
 
 } // namespace
 
@@ -79,7 +87,9 @@ void TacticsInput::playersKeys() {
     const struct {
         KeyCode key;
         engine::Vector2 way;
-    } arrows[] = {{KeyCode::LeftArrow, {-1, 0}}, {KeyCode::RightArrow, {1, 0}}, {KeyCode::UpArrow, {0, 1}},
+    } arrows[] = {{KeyCode::LeftArrow, {-1, 0}},
+                  {KeyCode::RightArrow, {1, 0}},
+                  {KeyCode::UpArrow, {0, 1}},
                   {KeyCode::DownArrow, {0, -1}}};
     for (const auto& arrow : arrows) {
         if (Input::getKeyDown(arrow.key)) {

@@ -25,7 +25,8 @@ AutoPlayer::LevelResult playLevelRun(const LevelRun& run) {
     engine::GameObject* object = engine::GameObject::create("AutoPlayer");
     engine::dontDestroyOnLoad(object);
     auto* player = object->addComponent<AutoPlayer>();
-    for (double played = 0.0; played < run.gameSecondsLimit && player->finished.empty(); played += run.frameSeconds) {
+    for (double played = 0.0; played < run.gameSecondsLimit && player->finished.empty();
+         played += run.frameSeconds) {
         runtime.step(run.frameSeconds);
     }
     if (!player->finished.empty()) {

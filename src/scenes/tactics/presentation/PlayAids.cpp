@@ -46,8 +46,11 @@ engine::Prefab ringTemplate() {
             const float degrees = 360.0f * static_cast<float>(i) / Bars;
             const float radians = degrees * 3.14159265f / 180.0f;
             makeShape("Bar", ring->transform(),
-                      {PrimitiveType::Cube, {Radius * std::sin(radians), 0, Radius * std::cos(radians)},
-                       {0.26f, 0.03f, 0.06f}, Quaternion::euler(0, degrees + 90.0f, 0), Color::white()});
+                      {PrimitiveType::Cube,
+                       {Radius * std::sin(radians), 0, Radius * std::cos(radians)},
+                       {0.26f, 0.03f, 0.06f},
+                       Quaternion::euler(0, degrees + 90.0f, 0),
+                       Color::white()});
         }
         return ring;
     });
@@ -58,9 +61,11 @@ engine::Prefab arrowTemplate() {
     return engine::Prefab("IntentArrow", [] {
         GameObject* root = GameObject::create("IntentArrow");
         auto* arrow = root->addComponent<BoardArrow>();
-        arrow->shaft = makeShape("Shaft", root->transform(), {PrimitiveType::Cube, {}, {0.09f, 0.03f, 1.0f}, {}, Color::white()});
-        arrow->head = makeShape("Head", root->transform(),
-                                {PrimitiveType::Cube, {}, {0.26f, 0.03f, 0.26f}, Quaternion::euler(0, 45, 0), Color::white()});
+        arrow->shaft = makeShape("Shaft", root->transform(),
+                                 {PrimitiveType::Cube, {}, {0.09f, 0.03f, 1.0f}, {}, Color::white()});
+        arrow->head = makeShape(
+            "Head", root->transform(),
+            {PrimitiveType::Cube, {}, {0.26f, 0.03f, 0.26f}, Quaternion::euler(0, 45, 0), Color::white()});
         return root;
     });
 }
@@ -69,7 +74,8 @@ engine::Prefab arrowTemplate() {
 engine::Prefab labelTemplate() {
     return engine::Prefab("BoardLabel", [] {
         GameObject* root = makeWidget("BoardLabel", nullptr, pinned(Middle, Bottom, {}, {170, 28}));
-        makeImage("Backing", root->transform(), stretched(), Color{0.05f, 0.06f, 0.09f, 0.8f})->setRaycastTarget(false);
+        makeImage("Backing", root->transform(), stretched(), Color{0.05f, 0.06f, 0.09f, 0.8f})
+            ->setRaycastTarget(false);
         makeText("Text", root->transform(), stretched(), "", 18);
         return root;
     });
@@ -109,12 +115,13 @@ void fighterTooltip(Transform& canvas) {
 void endTurnQuestion(Transform& canvas) {
     auto* check = GameObject::create("EndTurnCheck")->addComponent<EndTurnCheck>();
     engine::Image* dim = makeImage("EndTurnQuestion", &canvas, stretched(), palette::Dim);
-    Transform* window = makeImage("Window", dim->transform(), pinned(Middle, {}, {640, 280}), palette::Window)->transform();
+    Transform* window =
+        makeImage("Window", dim->transform(), pinned(Middle, {}, {640, 280}), palette::Window)->transform();
     check->message = makeText("Message", window, pinned(Top, {0, -30}, {580, 110}), "", 28);
-    check->endTurnBtn = makeButton("ConfirmEndTurnBtn", window, pinned(Bottom, {-150, 30}, {260, 80}), "END TURN",
-                                   palette::Action);
-    check->keepPlayingBtn =
-        makeButton("KeepPlayingBtn", window, pinned(Bottom, {150, 30}, {260, 80}), "KEEP PLAYING", palette::Neutral);
+    check->endTurnBtn = makeButton("ConfirmEndTurnBtn", window, pinned(Bottom, {-150, 30}, {260, 80}),
+                                   "END TURN", palette::Action);
+    check->keepPlayingBtn = makeButton("KeepPlayingBtn", window, pinned(Bottom, {150, 30}, {260, 80}),
+                                       "KEEP PLAYING", palette::Neutral);
     check->dialog = dim->gameObject();
 }
 
@@ -127,8 +134,8 @@ void firstStepHints(Transform& canvas) {
     makeText("HintTitle", panel->transform(), pinned(Top, {0, -8}, {200, 34}), "HINT", 26, palette::Gold);
     hints->text = makeText("HintText", panel->transform(), pinned(Top, {0, -46}, {200, 150}), "", 21);
     hints->text->setAlignment(TextAnchor::UpperLeft);
-    hints->gotItBtn = makeButton("GotItBtn", panel->transform(), pinned(Bottom, {0, 12}, {150, 48}), "GOT IT",
-                                 palette::Go);
+    hints->gotItBtn =
+        makeButton("GotItBtn", panel->transform(), pinned(Bottom, {0, 12}, {150, 48}), "GOT IT", palette::Go);
     hints->panel = panel->gameObject();
 }
 

@@ -88,9 +88,10 @@ TEST_P(CardPreview, ComesTrue) {
         int lost = before[i].hp - after[i].hp;
         EXPECT_EQ(lost, shown ? shown->hpBefore - shown->hpAfter : 0);
         if (shown && !shown->landings.empty()) {
-            auto landed = std::find_if(shown->landings.begin(), shown->landings.end(), [&](const engine::Ref<Grid>& g) {
-                return g.get() == after[i].cell || (g->gridTypee == GridType::door && !after[i].cell);
-            });
+            auto landed =
+                std::find_if(shown->landings.begin(), shown->landings.end(), [&](const engine::Ref<Grid>& g) {
+                    return g.get() == after[i].cell || (g->gridTypee == GridType::door && !after[i].cell);
+                });
             EXPECT_NE(landed, shown->landings.end()) << "ended on " << where(after[i].cell);
         } else if (shown && shown->knockedOut() && fighters[i]->ai) {
             EXPECT_EQ(after[i].cell, nullptr) << "knocked out, it leaves the board";

@@ -1,5 +1,6 @@
-#include "scenes/tactics/fighters/FighterFixture.h"
 #include "tactics/fighters/EnemyIntent.h"
+
+#include "scenes/tactics/fighters/FighterFixture.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ struct IntentCase {
     int userHp;
 };
 
-void PrintTo(const IntentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EnemyIntents : public FighterFixture, public testing::WithParamInterface<IntentCase> {
 protected:

@@ -26,7 +26,8 @@ public:
         openLevel(level);
         std::vector<CardRef>& pile = CardsCtrl::Instance->remainCards;
         for (auto id = firstCards.rbegin(); id != firstCards.rend(); ++id) {
-            auto found = std::find_if(pile.begin(), pile.end(), [&](const CardRef& c) { return c->cardID == *id; });
+            auto found =
+                std::find_if(pile.begin(), pile.end(), [&](const CardRef& c) { return c->cardID == *id; });
             std::rotate(found, found + 1, pile.end()); // the top of the pile is dealt first
         }
         for (int frame = 0; frame < 60 * 20 && !playersTurnWithHand(); ++frame) {
@@ -87,7 +88,8 @@ public:
     // The arrow key that points, on screen, from the fighter towards a cell.
     std::string arrowTowards(const Grid& target) {
         engine::Camera& camera = *engine::Camera::main();
-        engine::Vector2 from = camera.worldToScreenPoint(game->mPlayer->curGrid->transform()->position()).xy();
+        engine::Vector2 from =
+            camera.worldToScreenPoint(game->mPlayer->curGrid->transform()->position()).xy();
         engine::Vector2 way = camera.worldToScreenPoint(target.transform()->position()).xy() - from;
         if (std::abs(way.x) > std::abs(way.y)) {
             return way.x > 0 ? "RightArrow" : "LeftArrow";

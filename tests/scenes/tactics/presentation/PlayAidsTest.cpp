@@ -114,7 +114,8 @@ TEST_F(PlayAids, APointerRestingOnAFighterShowsItsNameHitPointsAndWhatItWillDo) 
     const engine::Vector3 chest = enemy.transform()->position() + engine::Vector3::up();
     const engine::Vector2 at = engine::Camera::main()->worldToScreenPoint(chest).xy();
     EXPECT_EQ(BoardTooltip::fighterAt(at), &enemy);
-    EXPECT_EQ(BoardTooltip::describe(enemy), "ENEMY " + std::to_string(enemy.id) + "\n25 / 25 HP\nNEXT: PUNCHES YOU FOR 8");
+    EXPECT_EQ(BoardTooltip::describe(enemy),
+              "ENEMY " + std::to_string(enemy.id) + "\n25 / 25 HP\nNEXT: PUNCHES YOU FOR 8");
     EXPECT_EQ(BoardTooltip::describe(*game->mPlayer), "YOU\n45 / 45 HP\n3 MOMENTUM");
     play("0.1 mouse " + text(at));
     engine::GameObject* panel = engine::GameObject::find("FighterTip");
