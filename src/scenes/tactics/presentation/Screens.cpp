@@ -143,7 +143,7 @@ void buildSettingsPanel(Transform& canvas, MainHud& hud, SettingsRows gameRows) 
     engine::Image* dim = makeImage("SettingsPanel", root->transform(), stretched(), palette::Dim);
     settings->bg = dim->gameObject();
     // A game's own rows take a second column.
-    const float width = gameRows ? 860.0f : 480.0f;
+    const float width = gameRows ? 860.0f : 520.0f;
     Transform* window =
         makeImage("Window", dim->transform(), pinned(Middle, {}, {width, 560}), palette::Window)
             ->transform();
