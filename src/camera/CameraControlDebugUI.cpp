@@ -1,9 +1,9 @@
 #include "camera/PlayerCameraControl.h"
+#include "engine/compat/Charconv.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // The shortest decimal text that reads back as the same value: 5, 0.5, 12.25.
 std::string plainNumber(float value) {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, error] = engine::compat::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc{} ? std::string(buffer, end) : std::string{};
 }
 

@@ -1,7 +1,7 @@
 #include "backend/sdl/DepthOrder.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace backend::sdl {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 // A key whose unsigned order is the floats' order reversed: sorting it upwards puts the largest
 // depth first.
 std::uint32_t farthestFirstKey(float depth) {
-    auto bits = std::bit_cast<std::uint32_t>(depth);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
     std::uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
     return ~ascending;
 }

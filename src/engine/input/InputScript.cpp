@@ -1,7 +1,8 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/compat/Charconv.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -33,7 +34,7 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 
 template <class T> std::optional<T> numberFrom(std::string_view word) {
     T value{};
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, error] = compat::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size()) {
         return std::nullopt;
     }
@@ -87,7 +88,8 @@ public:
         if (verb == "wheel") {
             return wheel();
         }
-        return "unknown event " + quoted(verb) + " (down, move, up, drag, click, rightclick, key, keydown, keyup, mouse, wheel)";
+        return "unknown event " + quoted(verb) +
+               " (down, move, up, drag, click, rightclick, key, keydown, keyup, mouse, wheel)";
     }
 
 private:

@@ -1,9 +1,9 @@
 #include "engine/platform/Trace.h"
 
 #include "engine/Runtime.h"
+#include "engine/compat/Charconv.h"
 #include "engine/time/Clock.h"
 
-#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
@@ -45,7 +45,7 @@ void appendEscaped(std::string& out, std::string_view text) {
 void appendNumber(std::string& out, double value) {
     // Shortest round-trip form: the same run always prints the same digits.
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, error] = compat::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, error == std::errc{} ? end : buffer);
 }
 
@@ -74,7 +74,9 @@ FileTraceSink::FileTraceSink(const std::string& path) : file_(std::fopen(path.c_
     }
 }
 
-FileTraceSink::~FileTraceSink() { std::fclose(file_); }
+FileTraceSink::~FileTraceSink() {
+    std::fclose(file_);
+}
 
 void FileTraceSink::write(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), file_);
@@ -99,7 +101,9 @@ std::string Trace::format(std::int64_t frame, double time, double real, std::str
     return line;
 }
 
-bool Trace::enabled() { return Runtime::exists() && Runtime::current().traceSink() != nullptr; }
+bool Trace::enabled() {
+    return Runtime::exists() && Runtime::current().traceSink() != nullptr;
+}
 
 void Trace::record(std::string_view event, std::initializer_list<TraceField> fields) {
     if (!enabled()) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/compat/Coroutine.h"
 #include "engine/scene/Object.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
