@@ -1,53 +1,19 @@
 #include "engine/net/WebRequestSystem.h"
 
-#include "engine/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
 
-#include <algorithm>
-#include <cassert>
-#include <mutex>
-#include <stdexcept>
-
 namespace engine {
-namespace {
-
-void initialiseLibcurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("cannot initialise libcurl");
-        }
-    });
-}
-
-} // namespace
-
-WebRequestSystem::WebRequestSystem() {
-    initialiseLibcurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) {
-        throw std::runtime_error("cannot make a libcurl multi handle");
-    }
-    Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
-}
-
-WebRequestSystem::~WebRequestSystem() {
-    abandonAll("the game ended before the request completed");
-    curl_multi_cleanup(multi_);
-}
 
 std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::string url, ResponseKind kind) {
     return std::make_shared<WebTransfer>(nextSerial_++, std::move(method), std::move(url), kind);
 }
 
 void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
-    Trace::record("web_request",
-                  {{"request", transfer->serial}, {"method", transfer->method}, {"url", transfer->url}});
+    Trace::record("web_request", {{"request", static_cast<std::int64_t>(transfer->serial)},
+                                  {"method", transfer->method},
+                                  {"url", transfer->url}});
     if (!transfer->done) {
-        if (CURLMcode code = curl_multi_add_handle(multi_, transfer->handle); code != CURLM_OK) {
-            transfer->failLocally(WebTransfer::Failure::Network, curl_multi_strerror(code));
-        }
+        launch(*transfer);
     }
     if (transfer->done) {
         traceCompletion(*transfer);
@@ -56,39 +22,9 @@ void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
     running_.push_back(std::move(transfer));
 }
 
-void WebRequestSystem::poll() {
-    if (running_.empty()) {
-        return;
-    }
-    int stillRunning = 0;
-    if (CURLMcode code = curl_multi_perform(multi_, &stillRunning); code != CURLM_OK) {
-        Diagnostics::error(std::string("web requests cannot advance: ") + curl_multi_strerror(code));
-        abandonAll(curl_multi_strerror(code));
-        return;
-    }
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg != CURLMSG_DONE) {
-            continue;
-        }
-        // The message does not survive removing its handle.
-        CURL* handle = message->easy_handle;
-        CURLcode result = message->data.result;
-        auto found = std::find_if(running_.begin(), running_.end(),
-                                  [&](const auto& t) { return t->handle == handle; });
-        assert(found != running_.end() && "libcurl reported a transfer this system did not start");
-        curl_multi_remove_handle(multi_, handle);
-        std::shared_ptr<WebTransfer> transfer = std::move(*found);
-        *found = std::move(running_.back());
-        running_.pop_back();
-        transfer->finish(result);
-        traceCompletion(*transfer);
-    }
-}
-
 void WebRequestSystem::traceCompletion(const WebTransfer& transfer) {
     using Failure = WebTransfer::Failure;
-    Trace::record("web_response", {{"request", transfer.serial},
+    Trace::record("web_response", {{"request", static_cast<std::int64_t>(transfer.serial)},
                                    {"url", transfer.url},
                                    {"code", static_cast<std::int64_t>(transfer.responseCode)},
                                    {"network_error", transfer.failure == Failure::Network},
@@ -100,7 +36,7 @@ void WebRequestSystem::abandonAll(const std::string& why) {
     std::vector<std::shared_ptr<WebTransfer>> abandoned = std::move(running_);
     running_.clear();
     for (const std::shared_ptr<WebTransfer>& transfer : abandoned) {
-        curl_multi_remove_handle(multi_, transfer->handle);
+        detach(*transfer);
         transfer->failLocally(WebTransfer::Failure::Network, why);
         traceCompletion(*transfer);
     }

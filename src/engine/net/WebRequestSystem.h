@@ -4,15 +4,15 @@
 #include "engine/net/WebTransfer.h"
 
 #include <cstdint>
-#include <curl/curl.h>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-// The runtime's web requests on one libcurl multi handle. `poll` advances them without ever
-// waiting (the main loop calls it once per frame, before the routines resume) and completes the
-// finished ones, so a routine awaiting one resumes in the same frame.
+// The runtime's web requests: on one libcurl multi handle natively, through the browser's fetch
+// in the web build. `poll` advances them without ever waiting (the main loop calls it once per
+// frame, before the routines resume) and completes the finished ones, so a routine awaiting one
+// resumes in the same frame.
 class WebRequestSystem {
 public:
     WebRequestSystem();
@@ -32,8 +32,13 @@ public:
 private:
     void traceCompletion(const WebTransfer& transfer);
     void abandonAll(const std::string& why);
+    // Transport-specific: hands a prepared transfer to the transport (failing it locally when
+    // that is refused), and takes a running one back from it.
+    void launch(WebTransfer& transfer);
+    void detach(WebTransfer& transfer);
 
-    CURLM* multi_ = nullptr;
+    // libcurl's multi handle natively; unused by the browser's fetch.
+    void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebTransfer>> running_;
     std::uint64_t nextSerial_ = 1;
 };

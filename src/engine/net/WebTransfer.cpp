@@ -1,5 +1,6 @@
 #include "engine/net/WebTransfer.h"
 
+#include "engine/net/TransportHandle.h"
 #include "engine/platform/AnalyticsSettings.h"
 #include "engine/render/Texture.h"
 
@@ -61,37 +62,7 @@ void WebTransfer::prepare(const WebTimeouts& timeouts) {
         failLocally(Failure::Data, fileError_ + "; nothing was sent");
         return;
     }
-    handle = curl_easy_init();
-    if (!handle) {
-        failLocally(Failure::Network, "cannot make a request handle");
-        return;
-    }
-    setOptions(timeouts);
-}
-
-void WebTransfer::setOptions(const WebTimeouts& timeouts) {
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer_);
-    // Time-outs must not be signalled: the main loop may run on any thread of the process.
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.whole.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION,
-                     kind == ResponseKind::File ? &appendToFile : &appendToBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    if (method == "POST") {
-        headers_ = curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded");
-        // An empty "Expect:" stops libcurl from waiting for "100 Continue" before the body.
-        headers_ = curl_slist_append(headers_, "Expect:");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(formBody.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, formBody.data());
-    }
+    openTransport(timeouts);
 }
 
 bool WebTransfer::openPartialFile() {
@@ -105,18 +76,16 @@ bool WebTransfer::openPartialFile() {
     return true;
 }
 
-std::size_t WebTransfer::appendToBody(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<WebTransfer*>(self)->body.append(data, size * count);
-    return size * count;
-}
-
-std::size_t WebTransfer::appendToFile(char* data, std::size_t size, std::size_t count, void* self) {
-    auto* transfer = static_cast<WebTransfer*>(self);
-    if (std::fwrite(data, 1, size * count, transfer->file_) != size * count) {
-        transfer->fileError_ = "cannot write " + transfer->partial_.string() + ": " + std::strerror(errno);
-        return 0;
+bool WebTransfer::receive(const char* data, std::size_t size) {
+    if (kind != ResponseKind::File) {
+        body.append(data, size);
+        return true;
     }
-    return size * count;
+    if (std::fwrite(data, 1, size, file_) != size) {
+        fileError_ = "cannot write " + partial_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 void WebTransfer::failLocally(Failure kindOfFailure, std::string why) {
@@ -126,12 +95,12 @@ void WebTransfer::failLocally(Failure kindOfFailure, std::string why) {
     done = true;
 }
 
-void WebTransfer::finish(CURLcode result) {
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &responseCode);
-    if (result != CURLE_OK) {
+void WebTransfer::finish(long status, std::optional<std::string> networkError) {
+    responseCode = status;
+    if (networkError) {
         bool local = !fileError_.empty();
         failure = local ? Failure::Data : Failure::Network;
-        error = local ? fileError_ : errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
+        error = local ? fileError_ : std::move(*networkError);
     } else if (responseCode >= 400) {
         failure = Failure::Http;
         error = "HTTP status " + std::to_string(responseCode);
@@ -180,14 +149,9 @@ void WebTransfer::decode() {
     }
 }
 
-// Frees the libcurl handle and removes what is left of an unfinished download.
+// Closes the transport's handle and removes what is left of an unfinished download.
 void WebTransfer::release() {
-    if (handle) {
-        curl_easy_cleanup(handle);
-        handle = nullptr;
-    }
-    curl_slist_free_all(headers_);
-    headers_ = nullptr;
+    handle.reset();
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;

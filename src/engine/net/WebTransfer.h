@@ -5,20 +5,22 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <curl/curl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 class Texture;
+struct TransportHandle;
 
 // What a request does with the answer's body.
 enum class ResponseKind { Text, File, Texture, Audio };
 
-// The state of one request: its libcurl handle while it runs, its answer once it is done.
-// Shared by the handles the game holds and by the request system while it runs.
+// The state of one request: its transport's handle while it runs (libcurl natively, the
+// browser's fetch in the web build), its answer once it is done. Shared by the handles the game
+// holds and by the request system while it runs.
 struct WebTransfer {
     enum class Failure { None, Network, Http, Data };
 
@@ -27,11 +29,13 @@ struct WebTransfer {
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
 
-    // Makes the libcurl handle; on a problem the transfer is done at once, failed locally.
+    // Makes the transport's handle; on a problem the transfer is done at once, failed locally.
     void prepare(const WebTimeouts& timeouts);
     void failLocally(Failure kind, std::string why);
-    // After libcurl reports the transfer done.
-    void finish(CURLcode result);
+    // Once the transport is done: the status, and why no answer came (none when one did).
+    void finish(long status, std::optional<std::string> networkError);
+    // Takes the next piece of the answer's body; false once it cannot be kept (a file error).
+    bool receive(const char* data, std::size_t size);
 
     const std::uint64_t serial;
     const std::string method;
@@ -41,7 +45,8 @@ struct WebTransfer {
     std::filesystem::path target;
     AudioType audioType = AudioType::WAV;
 
-    CURL* handle = nullptr;
+    // The transport's own state while the request runs (TransportHandle.h).
+    std::unique_ptr<TransportHandle> handle;
     bool done = false;
     long responseCode = 0;
     Failure failure = Failure::None;
@@ -51,17 +56,14 @@ struct WebTransfer {
     std::shared_ptr<AudioClip> clip;
 
 private:
-    static std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* self);
-    static std::size_t appendToFile(char* data, std::size_t size, std::size_t count, void* self);
     bool openPartialFile();
-    void setOptions(const WebTimeouts& timeouts);
+    // Transport-specific: makes the handle, or fails the transfer locally.
+    void openTransport(const WebTimeouts& timeouts);
     void deliver();
     void completeFile();
     void decode();
     void release();
 
-    curl_slist* headers_ = nullptr;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
     std::filesystem::path partial_;
     std::FILE* file_ = nullptr;
     std::string fileError_;
