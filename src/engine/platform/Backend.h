@@ -28,4 +28,10 @@ public:
 // Returns the number of frames run.
 std::int64_t runFrameLoop(Runtime& runtime, Backend& backend, std::optional<std::int64_t> maxFrames);
 
+// The pieces of that loop, for a loop the platform drives itself (the browser's, one frame per
+// animation frame): the backend draws in the frame's drawing phase once attached, and one frame
+// runs per call, counted in `frames`; false once the run is to end.
+void attachBackend(Runtime& runtime, Backend& backend);
+bool runOneFrame(Runtime& runtime, Backend& backend, std::int64_t& frames);
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/PersistedFiles.h"
 
 #include <cctype>
 #include <fstream>
@@ -45,6 +46,7 @@ std::string keep(const std::filesystem::path& file, const std::string& id) {
         std::filesystem::remove(partial, error);
         return error.message();
     }
+    persistDataFiles();
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
+#include "engine/storage/PersistedFiles.h"
 #include "engine/storage/StoreFiles.h"
 
 #include <algorithm>
@@ -89,7 +90,9 @@ void KeyValueStore::deleteKey(std::string_view key) {
     std::string failure = saved ? "" : sqlite3_errmsg(db_);
     sqlite3_reset(erase_);
     sqlite3_clear_bindings(erase_);
-    if (!saved) {
+    if (saved) {
+        persistDataFiles();
+    } else {
         keepInMemory("cannot delete \"" + std::string(key) + "\" from the " + name_ + " store " +
                      file_.string() + " (" + failure + ")");
     }
@@ -110,7 +113,9 @@ void KeyValueStore::store(std::string_view key, int value) {
     std::string failure = saved ? "" : sqlite3_errmsg(db_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (!saved) {
+    if (saved) {
+        persistDataFiles();
+    } else {
         keepInMemory("cannot save \"" + std::string(key) + "\" in the " + name_ + " store " + file_.string() +
                      " (" + failure + ")");
     }
