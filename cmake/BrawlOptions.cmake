@@ -16,3 +16,11 @@ function(brawl_strict_warnings target)
         target_compile_options(${target} PRIVATE -Wno-restrict)
     endif()
 endfunction()
+
+# The browser build: C++ exceptions are off in emscripten unless asked for; its C++ library
+# keeps coroutines under std::experimental (engine/compat/Coroutine.h brings them into std); a
+# routine handing over to the next one is a tail call, which WebAssembly has as a feature.
+if(EMSCRIPTEN)
+    add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+    add_link_options(-fexceptions -mtail-call)
+endif()

@@ -10,8 +10,12 @@
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserPage.h"
+#include "engine/platform/BrowserFrameLoop.h"
+#endif
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
@@ -23,8 +27,8 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <string>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -54,6 +58,10 @@ ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtim
     if (!options.headless && backend::sdl::displayAvailable()) {
         backend::SdlSettings settings;
         settings.window.fitDesktop = true;
+#ifdef __EMSCRIPTEN__
+        // The browser itself stops the frames of a hidden page; holding would block the page.
+        settings.pauseWhenUnfocused = false;
+#endif
         settings.screenshot = screenshot;
         std::string why;
         if (auto window = backend::SdlBackend::open(runtime, std::move(settings), &why)) {
@@ -91,64 +99,115 @@ std::string savesNote(const app::Options& options, const app::ThrowawayDirectory
     return "  saves: " + options.dataDir.string();
 }
 
-int run(app::Options options) {
-    engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.seed = options.seed ? *options.seed : std::random_device{}();
-    runtimeOptions.dataDirectory = options.dataDir;
-    if (options.trace) {
-        try {
-            runtimeOptions.trace = std::make_shared<engine::FileTraceSink>(options.trace->string());
-        } catch (const std::exception& error) {
-            std::cerr << "brawl: " << error.what() << '\n';
-            return 2;
+// One run of the game: made, then its frames run, then it ends with a summary and an exit code.
+// The frames run between `start` and `finish`: in a loop natively, from the browser's animation
+// frames in the web build.
+class GameRun {
+public:
+    explicit GameRun(app::Options options) : options_(std::move(options)) {}
+
+    // Sets the run up; an exit code when it cannot start.
+    std::optional<int> start() {
+        engine::RuntimeOptions runtimeOptions;
+        runtimeOptions.seed = options_.seed ? *options_.seed : std::random_device{}();
+        runtimeOptions.dataDirectory = options_.dataDir;
+        if (options_.trace) {
+            try {
+                runtimeOptions.trace = std::make_shared<engine::FileTraceSink>(options_.trace->string());
+            } catch (const std::exception& error) {
+                std::cerr << "brawl: " << error.what() << '\n';
+                return 2;
+            }
         }
-    }
-    // Made before the runtime and so removed after it, once the stores are closed.
-    std::optional<app::ThrowawayDirectory> throwaway;
-    engine::Runtime runtime(std::move(runtimeOptions));
-    runtime.application().debugKeys = options.debugKeys;
-    // The games' log stays off from whichever scene the run starts in, as the loading scene
-    // would have it; --trace records every line.
-    engine::Log::setEnabled(false);
-    engine::AnalyticsSettings::configure(options.analyticsUrl);
-    scenes::addScenes(runtime.catalog());
-    scenes::addResources(runtime.resources());
-    // The window sets the screen's size, which the scene's canvases take when they are made.
-    ChosenBackend chosen = chooseBackend(options, runtime);
-    // A headless run (a demo, a screenshot) never touches the player's own saves.
-    if (!chosen.windowed && !options.dataDirGiven) {
-        throwaway.emplace();
-        options.dataDir = throwaway->path();
-        runtime.application().dataDirectory = throwaway->path();
-    }
-    // The player's volumes and full-screen choice, from the preferences of this data directory.
-    Preferences::applyAndKeep();
-    runtime.scenes().load(options.scene);
-    bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
-    if (options.inputScript) {
-        engine::startInputScript(runtime, std::move(*options.inputScript));
-    }
-    if (autoplay) {
-        scenes::startAutoPlayer();
+        runtime_.emplace(std::move(runtimeOptions));
+        engine::Runtime& runtime = *runtime_;
+        runtime.application().debugKeys = options_.debugKeys;
+        // The games' log stays off from whichever scene the run starts in, as the loading scene
+        // would have it; --trace records every line.
+        engine::Log::setEnabled(false);
+        engine::AnalyticsSettings::configure(options_.analyticsUrl);
+        scenes::addScenes(runtime.catalog());
+        scenes::addResources(runtime.resources());
+        // The window sets the screen's size, which the scene's canvases take when they are made.
+        chosen_ = chooseBackend(options_, runtime);
+        // A headless run (a demo, a screenshot) never touches the player's own saves.
+        if (!chosen_.windowed && !options_.dataDirGiven) {
+            throwaway_.emplace();
+            options_.dataDir = throwaway_->path();
+            runtime.application().dataDirectory = throwaway_->path();
+        }
+        // The player's volumes and full-screen choice, from the preferences of this data directory.
+        Preferences::applyAndKeep();
+        runtime.scenes().load(options_.scene);
+        autoplay_ = options_.autoplay || (!chosen_.windowed && !options_.inputScript && !options_.screenshot);
+        if (options_.inputScript) {
+            engine::startInputScript(runtime, std::move(*options_.inputScript));
+        }
+        if (autoplay_) {
+            scenes::startAutoPlayer();
+        }
+        return std::nullopt;
     }
 
-    std::int64_t frames = engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
-    if (!chosen.windowed) {
-        const app::ThrowawayDirectory* removed = throwaway && !throwaway->path().empty() ? &*throwaway : nullptr;
-        if (std::optional<std::string> report = scenes::sceneReport(frames)) {
-            std::cout << *report << '\n' << savesNote(options, removed) << '\n';
-        } else if (autoplay) {
-            std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options, removed) << '\n';
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::Backend& backend() { return *chosen_.backend; }
+    std::optional<std::int64_t> frameLimit() const { return framesToRun(options_, chosen_.windowed); }
+
+    // After the last frame: the summary of a run without a window, and the exit code.
+    int finish(std::int64_t frames, bool summarise) {
+        if (summarise || !chosen_.windowed) {
+            const app::ThrowawayDirectory* removed =
+                throwaway_ && !throwaway_->path().empty() ? &*throwaway_ : nullptr;
+            if (std::optional<std::string> report = scenes::sceneReport(frames)) {
+                std::cout << *report << '\n' << savesNote(options_, removed) << '\n';
+            } else if (autoplay_) {
+                std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options_, removed) << '\n';
+            }
         }
-    }
-    if (chosen.screenshot) {
-        if (std::optional<std::string> problem = chosen.screenshot->problem()) {
-            std::cerr << "brawl: " << *problem << '\n';
-            return 1;
+        if (chosen_.screenshot) {
+            if (std::optional<std::string> problem = chosen_.screenshot->problem()) {
+                std::cerr << "brawl: " << *problem << '\n';
+                return 1;
+            }
         }
+        return 0;
     }
+
+private:
+    app::Options options_;
+    // Made before the runtime and so removed after it, once the stores are closed.
+    std::optional<app::ThrowawayDirectory> throwaway_;
+    std::optional<engine::Runtime> runtime_;
+    ChosenBackend chosen_;
+    bool autoplay_ = false;
+};
+
+#ifdef __EMSCRIPTEN__
+// In the browser the run outlives this call: the page's animation frames run it, and a run
+// with a frame limit (a test's) says how it went on the console once it ends.
+int run(app::Options options) {
+    auto game = std::make_shared<GameRun>(std::move(options));
+    if (std::optional<int> failed = game->start()) {
+        return *failed;
+    }
+    engine::startBrowserFrameLoop(game->runtime(), game->backend(), game->frameLimit(),
+                                  [game](std::int64_t frames) mutable {
+                                      int code = game->finish(frames, true);
+                                      game.reset();
+                                      app::browserRunEnded(code);
+                                  });
     return 0;
 }
+#else
+int run(app::Options options) {
+    GameRun game(std::move(options));
+    if (std::optional<int> failed = game.start()) {
+        return *failed;
+    }
+    std::int64_t frames = engine::runFrameLoop(game.runtime(), game.backend(), game.frameLimit());
+    return game.finish(frames, false);
+}
+#endif
 
 } // namespace
 
@@ -178,7 +237,8 @@ int runSimulation(const app::SimulateOptions& options) {
             return 1;
         }
     }
-    std::printf("\n%zu runs in %.1f s on %d %s\n", runs.size(), seconds, std::min<int>(options.jobs, static_cast<int>(runs.size())),
+    std::printf("\n%zu runs in %.1f s on %d %s\n", runs.size(), seconds,
+                std::min<int>(options.jobs, static_cast<int>(runs.size())),
                 options.jobs == 1 ? "process" : "processes");
     return 0;
 }
@@ -189,7 +249,8 @@ int main(int argc, char** argv) {
         app::SimulateParse parsed = app::parseSimulateCommand({arguments.begin() + 1, arguments.end()});
         return parsed.options ? runSimulation(*parsed.options) : parsed.exitCode;
     }
-    app::ParseResult parsed = app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
+    app::ParseResult parsed =
+        app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
     if (!parsed.options) {
         return parsed.exitCode;
     }

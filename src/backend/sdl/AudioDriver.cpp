@@ -33,6 +33,11 @@ AudioEnvironment AudioEnvironment::current() {
 }
 
 std::string audioDriverFor(const AudioEnvironment& environment) {
+#ifdef __EMSCRIPTEN__
+    // The browser always has Web Audio, SDL's driver there.
+    (void)environment;
+    return "";
+#endif
     if (!environment.driverVariable.empty() || !environment.pulseServer.empty()) {
         return "";
     }

@@ -10,7 +10,12 @@ FramePacer::FramePacer(std::function<Clock::time_point()> now,
     : now_(std::move(now)), sleepUntil_(std::move(sleepUntil)) {}
 
 void FramePacer::defaultSleep(Clock::time_point until) {
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames (one per animation frame); waiting here would freeze the page.
+    (void)until;
+#else
     std::this_thread::sleep_until(until);
+#endif
 }
 
 int FramePacer::rateFor(int targetFrameRate) {

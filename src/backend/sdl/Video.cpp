@@ -8,6 +8,13 @@
 namespace backend::sdl {
 namespace {
 
+// In the web build SDL's one display is the page's canvas.
+#ifdef __EMSCRIPTEN__
+constexpr bool InBrowser = true;
+#else
+constexpr bool InBrowser = false;
+#endif
+
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -32,7 +39,7 @@ void primeDriver(SDL_Renderer* renderer) {
 } // namespace
 
 bool displayAvailable() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    return InBrowser || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
@@ -42,7 +49,7 @@ std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     // Left to itself SDL tries every driver in turn: one that cannot reach its display makes it
     // warn about XDG_RUNTIME_DIR and fall back to drawing offscreen, where nobody sees the game.
     bool driverNamed = isSet("SDL_VIDEODRIVER");
-    if (!driverNamed && !isSet("WAYLAND_DISPLAY")) {
+    if (!driverNamed && !InBrowser && !isSet("WAYLAND_DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "x11" : "offscreen");
     }
     ForeignAllocations driver;
@@ -82,8 +89,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     if (settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         size = windowSizeFor(size, desktop);
     }
-    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                         size.y, flags));
+    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         size.x, size.y, flags));
     if (!window) {
         fail(why, "cannot open a window");
         return nullptr;
@@ -165,7 +172,9 @@ void Window::toggleFullscreen() {
     }
 }
 
-bool Window::fillsDisplay() const { return restore_.has_value(); }
+bool Window::fillsDisplay() const {
+    return restore_.has_value();
+}
 
 std::unique_ptr<SoftwareTarget> SoftwareTarget::make(int width, int height, std::string* why) {
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
