@@ -8,11 +8,16 @@ scripts/setup.sh
 source scripts/steps.sh
 step "test: configuring the sanitizer build" cmake --preset debug
 step "test: building (build/debug)" cmake --build --preset debug
+# The browser test plays the web build as it is: where one was set up, it is brought up to date.
+if [ -f build/web/CMakeCache.txt ] && command -v emcc >/dev/null; then
+    step "test: bringing the web build up to date (build/web)" cmake --build --preset web --target brawl
+fi
 echo "test: running the tests"
 status=0
 ctest --preset debug -j "$(nproc)" >>"$BRAWL_LOG" 2>&1 || status=$?
 # The summary: from the pass rate to the end, with the names of any failed tests.
 sed -n '/tests passed, /,$p' "$BRAWL_LOG"
+grep -h '^browser test skipped:' build/debug/Testing/Temporary/LastTest.log 2>/dev/null || true
 if [ "$status" -ne 0 ]; then
     # A failure must be readable where the run is read (CI keeps only what is printed).
     echo "the failed tests, run again:" >&2
