@@ -1,7 +1,9 @@
 // The web build played in headless Chromium (SwiftShader WebGL, a 1280 × 720 page):
 //  1. the computer plays level 1 from the loading scene to a result (and the page's frame rate
 //     and longest frame are measured meanwhile);
-//  2. the page loaded again keeps the coins that run ended with (the saves live in IndexedDB);
+//     its first-start milestone reaches a stand-in of the analytics server on the same port;
+//  2. the page loaded again keeps the coins that run ended with (the saves live in IndexedDB)
+//     and the device id;
 //  3. on level 1 a finger drags the Front Kick card onto the enemy next to the fighter, and the
 //     fighter plays it;
 // and no page ever writes an error to its console.
@@ -21,19 +23,26 @@ const Height = 720;
 // Records every animation frame's start, so the test can tell the page's frame rate and its
 // longest frame (the game runs one frame per animation frame).
 const FrameMeter = `
-  window.brawlFrames = { count: 0, longest: 0, first: 0, last: 0 };
+  window.brawlFrames = { starts: [] };
   (function tick(now) {
-    const meter = window.brawlFrames;
-    if (meter.count > 0) {
-      meter.longest = Math.max(meter.longest, now - meter.last);
-    } else {
-      meter.first = now;
-    }
-    meter.last = now;
-    meter.count++;
+    window.brawlFrames.starts.push(now);
     requestAnimationFrame(tick);
   })(performance.now());
 `;
+
+// Frames a second, the longest frame and the 99th percentile of the frames after the first
+// `settle` (the page's start-up and the first scene's making).
+function frameFigures(starts, settle) {
+  const lengths = starts.slice(1).map((start, i) => start - starts[i]);
+  const later = lengths.slice(settle).sort((a, b) => a - b);
+  return {
+    fps: lengths.length / ((starts[starts.length - 1] - starts[0]) / 1000),
+    longest: Math.max(...lengths),
+    longestLater: later[later.length - 1],
+    p99Later: later[Math.floor(later.length * 0.99)],
+    frames: lengths.length,
+  };
+}
 
 const results = [];
 function check(what, condition, detail = '') {
@@ -55,23 +64,39 @@ async function openPage(browser, url) {
 // The end of a run with a frame limit: its exit code, once its saves are in IndexedDB.
 const runEnded = (page, seconds) => page.waitFor('window.brawlExitCode', seconds, 'end of the run');
 
+// The analytics server's stand-in: every request it was sent, answered as the real one would.
+const analytics = [];
+const AnalyticsRoutes = {
+  '/api/dot/save': (request, response) => {
+    analytics.push(new URL(request.url, 'http://page').searchParams);
+    response.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+    response.end('{"code":0,"msg":"ok"}');
+  },
+};
+
+const deviceIdOf = (page) => page.evaluate("FS.readFile('/brawl-data/device-id', { encoding: 'utf8' }).trim()");
+
 async function autoplayLevelOne(browser, base) {
-  const page = await openPage(browser, `${base}?autoplay&seed=${Seed}&frames=${LevelFrames}`);
+  const page = await openPage(browser, `${base}?autoplay&seed=${Seed}&frames=${LevelFrames}&analytics-url=${new URL(base).origin}`);
   const summary = page.waitForConsole((text) => text.includes('now on level'), 300, 'demo summary');
   await runEnded(page, 300);
   const coinsLine = await summary;
   const levelLine = page.console.map((entry) => entry.text).find((text) => /^\s*level 1: /.test(text)) || '';
   check('the computer plays level 1 to a result', /level 1: (won|lost)/.test(levelLine), levelLine.trim());
   const coins = Number((coinsLine.match(/with (\d+) coins/) || [])[1]);
-  const meter = await page.evaluate('window.brawlFrames');
-  const seconds = (meter.last - meter.first) / 1000;
-  const fps = (meter.count - 1) / seconds;
+  const figures = frameFigures((await page.evaluate('window.brawlFrames')).starts, 120);
   console.log(`benchmark: level 1 by the computer in headless Chromium (SwiftShader WebGL, ${Width} x ${Height}): ` +
-              `${fps.toFixed(1)} fps over ${meter.count} frames, longest frame ${meter.longest.toFixed(1)} ms`);
-  return { page, coins, won: levelLine.includes('won') };
+              `${figures.fps.toFixed(1)} fps over ${figures.frames} frames; longest frame ${figures.longest.toFixed(1)} ms, ` +
+              `after the first 2 s ${figures.longestLater.toFixed(1)} ms (99% of frames within ${figures.p99Later.toFixed(1)} ms)`);
+  const deviceId = await deviceIdOf(page);
+  const firstStart = analytics.find((query) => query.get('dot_id') === '1001');
+  check("the first start reaches the analytics server through the browser's fetch, with the device id",
+        firstStart !== undefined && firstStart.get('phone_id') === deviceId,
+        `${analytics.length} requests; device id ${deviceId}`);
+  return { page, coins, won: levelLine.includes('won'), deviceId };
 }
 
-async function reloadKeepsCoins(browser, base, coins, won) {
+async function reloadKeepsSaves(browser, base, { coins, won, deviceId }) {
   const page = await openPage(browser, `${base}?autoplay&seed=${Seed}&frames=2`);
   const summary = page.waitForConsole((text) => text.includes('now on level'), 60, 'summary after the reload');
   await runEnded(page, 60);
@@ -81,6 +106,8 @@ async function reloadKeepsCoins(browser, base, coins, won) {
   if (won) {
     check('the won level is kept too', /now on level 2/.test(line), line.trim());
   }
+  const idNow = await deviceIdOf(page);
+  check('the device id is made once and kept', idNow === deviceId, `${deviceId} before, ${idNow} after`);
   return page;
 }
 
@@ -108,14 +135,14 @@ async function touchPlaysACard(browser, base) {
 }
 
 async function main() {
-  const server = await serveFolder(folder, 0, '127.0.0.1');
+  const server = await serveFolder(folder, 0, '127.0.0.1', AnalyticsRoutes);
   const base = `http://127.0.0.1:${server.address().port}/brawl.html`;
   const browser = await Chromium.launch({ width: Width, height: Height });
   const pages = [];
   try {
     const first = await autoplayLevelOne(browser, base);
     pages.push(first.page);
-    pages.push(await reloadKeepsCoins(browser, base, first.coins, first.won));
+    pages.push(await reloadKeepsSaves(browser, base, first));
     pages.push(await touchPlaysACard(browser, base));
   } catch (error) {
     check('the browser test ran to its end', false, error.message);

@@ -14,11 +14,16 @@ const Types = {
   '.png': 'image/png',
 };
 
-// Starts serving `folder`; resolves to the server once it listens.
-export function serveFolder(folder, port, host) {
+// Starts serving `folder`; resolves to the server once it listens. `routes` maps a path to a
+// handler of its own (request, response), for a test's stand-in of another service.
+export function serveFolder(folder, port, host, routes = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+    if (routes[path]) {
+      routes[path](request, response);
+      return;
+    }
     const file = normalize(join(root, path === '/' ? '/brawl.html' : path));
     if (file !== root && !file.startsWith(root + sep)) {
       response.writeHead(403).end();
