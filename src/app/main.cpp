@@ -11,6 +11,7 @@
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/storage/StoreServices.h"
 #include "scenes/SceneList.h"
 
 #include <iostream>
@@ -131,13 +132,15 @@ int run(app::Options options) {
             std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options, removed) << '\n';
         }
     }
+    int status = 0;
     if (chosen.screenshot) {
         if (std::optional<std::string> problem = chosen.screenshot->problem()) {
             std::cerr << "brawl: " << *problem << '\n';
-            return 1;
+            status = 1;
         }
     }
-    return 0;
+    // A run whose progress could not be kept must not end as a success.
+    return engine::saveStoresBeforeQuit() ? status : 1;
 }
 
 } // namespace
