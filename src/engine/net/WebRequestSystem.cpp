@@ -29,6 +29,7 @@ WebRequestSystem::WebRequestSystem() {
     if (!multi_) {
         throw std::runtime_error("cannot make a libcurl multi handle");
     }
+    curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, MaxConnections);
     Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
 }
 

@@ -15,6 +15,10 @@ namespace engine {
 // finished ones, so a routine awaiting one resumes in the same frame.
 class WebRequestSystem {
 public:
+    // Open connections at most, to all servers together; later requests wait for a free one, so
+    // a server that hangs never gathers more than this many.
+    static constexpr long MaxConnections = 4;
+
     WebRequestSystem();
     // Requests still running end as network errors: nothing outlives the runtime.
     ~WebRequestSystem();
