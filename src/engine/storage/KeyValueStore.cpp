@@ -67,6 +67,8 @@ bool KeyValueStore::saveUnsaved(std::string& problem) {
             return false;
         }
     }
+    // The intents first: a reader of the trace then knows every value the file may hold.
+    Trace::flush();
     if (!connection_.commit(unsaved_, problem)) {
         return false;
     }

@@ -11,8 +11,10 @@ namespace engine {
 
 // Integers by key in one SQLite file, read into memory when the store opens. Every change is
 // committed at once and is on disk (synchronous=FULL) when the call returns; keys are always
-// bound as statement parameters. Each commit is traced as "store_saved" and the trace flushed,
-// so an outside reader knows which changes reached the disk.
+// bound as statement parameters. The trace is flushed before each commit (its "store_write" and
+// "store_delete" lines are every value the file may hold) and after it, with a "store_saved"
+// line per change: an outside reader, such as a harness that kills the game, knows which
+// changes reached the disk.
 //
 // Faults never stop the game and are never silent. A file that is not a store of ours is moved
 // aside under a time-stamped name and a fresh store is made; a row whose value is not a 32-bit
