@@ -102,9 +102,10 @@ StoreConnection::OpenResult StoreConnection::open(const std::filesystem::path& f
         close();
         return OpenResult::Unwritable;
     }
-    if (!prepareStatements(problem)) {
+    if (int code = prepareStatements(problem); code != SQLITE_OK) {
         close();
-        return OpenResult::Unwritable;
+        // A table of our name whose columns or keys our statements do not fit is not ours.
+        return meansUnusableFile(code) ? OpenResult::Unusable : OpenResult::Unwritable;
     }
     return OpenResult::Opened;
 }
@@ -185,13 +186,15 @@ bool StoreConnection::readRows(StoreContents& contents) {
     return code == SQLITE_DONE;
 }
 
-bool StoreConnection::prepareStatements(std::string& problem) {
-    if (sqlite3_prepare_v2(db_, Upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, Erase, -1, &erase_, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(db_);
-        return false;
+int StoreConnection::prepareStatements(std::string& problem) {
+    int code = sqlite3_prepare_v2(db_, Upsert, -1, &upsert_, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v2(db_, Erase, -1, &erase_, nullptr);
     }
-    return true;
+    if (code != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
+    }
+    return code;
 }
 
 bool StoreConnection::commit(const StoreChanges& changes, std::string& problem) {

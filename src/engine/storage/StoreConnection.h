@@ -48,7 +48,7 @@ private:
     bool quickCheck(std::string& verdict);
     std::optional<std::string> foreignTables();
     bool readRows(StoreContents& contents);
-    bool prepareStatements(std::string& problem);
+    int prepareStatements(std::string& problem);
     bool apply(const StoreChanges& changes, std::string& problem);
 
     sqlite3* db_ = nullptr;

@@ -202,6 +202,17 @@ TEST_F(SaveStores, AFileWithOnlyTablesOfAnotherProgramIsMovedAsideForAFreshStore
     EXPECT_EQ(errorLines(), 0);
 }
 
+TEST_F(SaveStores, ATableOfOurNameThatOurWritesDoNotFitIsMovedAside) {
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    testing_support::SqliteFile(file).run("CREATE TABLE entries (key TEXT, value INTEGER)");
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+    SaveStore::setInt("Coin", 3);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 3);
+}
+
 TEST_F(SaveStores, OurTableBesideAnotherOneIsOurStoreStill) {
     SaveStore::setInt("Coin", 12);
     testing_support::SqliteFile(dataDirectory() / SaveStoreService::FileName).run("CREATE TABLE notes (t TEXT)");
