@@ -21,6 +21,19 @@ void initialiseLibcurlOnce() {
     });
 }
 
+// Adds the time of its scope to a frame's total.
+class FrameTimer {
+public:
+    explicit FrameTimer(std::chrono::nanoseconds& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~FrameTimer() { total_ += std::chrono::steady_clock::now() - start_; }
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+private:
+    std::chrono::nanoseconds& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 } // namespace
 
 WebRequestSystem::WebRequestSystem() {
@@ -43,6 +56,7 @@ std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::str
 }
 
 void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
+    FrameTimer timer(frameSoFar_);
     Trace::record("web_request",
                   {{"request", transfer->serial}, {"method", transfer->method}, {"url", transfer->url}});
     if (!transfer->done) {
@@ -58,6 +72,16 @@ void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
 }
 
 void WebRequestSystem::poll() {
+    {
+        FrameTimer timer(frameSoFar_);
+        advance();
+    }
+    ++polledFrames_;
+    longestFrame_ = std::max(longestFrame_, frameSoFar_);
+    frameSoFar_ = {};
+}
+
+void WebRequestSystem::advance() {
     if (running_.empty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransfer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <curl/curl.h>
 #include <memory>
@@ -30,13 +31,21 @@ public:
     void start(std::shared_ptr<WebTransfer> transfer);
     void poll();
     std::size_t runningCount() const { return running_.size(); }
+    // The most wall time one frame has spent in this system (starting requests and polling them),
+    // and the frames that polled: what the network ever took from the game's frame budget.
+    std::chrono::nanoseconds longestFrame() const { return longestFrame_; }
+    std::int64_t polledFrames() const { return polledFrames_; }
 
     WebTimeouts timeouts;
 
 private:
+    void advance();
     void traceCompletion(const WebTransfer& transfer);
     void abandonAll(const std::string& why);
 
+    std::chrono::nanoseconds frameSoFar_{0};
+    std::chrono::nanoseconds longestFrame_{0};
+    std::int64_t polledFrames_ = 0;
     CURLM* multi_ = nullptr;
     std::vector<std::shared_ptr<WebTransfer>> running_;
     std::uint64_t nextSerial_ = 1;

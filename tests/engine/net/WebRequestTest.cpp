@@ -127,6 +127,9 @@ TEST_F(WebRequests, AJsonAnswerArrivesWithItsStatusAndIsTraced) {
     EXPECT_TRUE(
         traced(R"("event":"web_request","request":1,"method":"GET","url":")" + server.url("/json") + "\"}"));
     EXPECT_TRUE(traced(R"("code":200,"network_error":false,"http_error":false,"data_error":false})"));
+    const WebRequestSystem& system = runtime().service<WebRequestSystem>();
+    EXPECT_GT(system.polledFrames(), 0);
+    EXPECT_GT(system.longestFrame(), std::chrono::nanoseconds::zero()) << "starting and polling take some time";
 }
 
 TEST_F(WebRequests, ABodyThatIsNotJsonSucceedsButDoesNotParse) {
