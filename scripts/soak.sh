@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the sanitizer build and plays every scene (or the ones named)
+# headless for MINUTES (default 30) of wall time, one process per scene side by side, the
+# computer playing each. Samples each process's resident memory every 5 s and passes when every
+# run exits cleanly (no sanitizer report, nothing on stderr) with its memory at the end within
+# 10% of its memory after the first minute. Prints one line per scene.
+#   scripts/soak.sh [MINUTES] [SCENE...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+scripts/setup.sh
+source scripts/steps.sh
+minutes="${1:-30}"
+shift || true
+scenes=("$@")
+step "soak: configuring the sanitizer build" cmake --preset debug
+step "soak: building brawl (build/debug)" cmake --build --preset debug --target brawl
+brawl="$here/build/debug/src/app/brawl"
+if [ ${#scenes[@]} -eq 0 ]; then
+    read -r -a scenes <<<"$("$brawl" --help | sed -n 's/.*Scene to start in (\(.*\)).*/\1/p' | tr -d ',')"
+fi
+work="${TMPDIR:-/tmp}/brawl-soak"
+rm -rf "$work" && mkdir -p "$work"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+unset DISPLAY WAYLAND_DISPLAY
+
+seconds_of() {
+    local start end
+    start=$(date +%s.%N)
+    "$brawl" --headless --scene "$1" --frames "$2" --seed 1 >/dev/null 2>&1
+    end=$(date +%s.%N)
+    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
+}
+
+# Frames a second of this scene on this machine, start-up aside, so the soak lasts its minutes.
+frames_per_second() {
+    local one many
+    one=$(seconds_of "$1" 1)
+    many=$(seconds_of "$1" 6001)
+    awk -v a="$one" -v b="$many" 'BEGIN { printf "%d", 6000 / (b - a) }'
+}
+
+# Resident memory in kB, every 5 s, as "seconds kB" lines, until the process ends.
+sample() {
+    local pid=$1 out=$2 started
+    started=$(date +%s)
+    while kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [ -n "$kb" ]; do
+        echo "$(($(date +%s) - started)) $kb" >>"$out"
+        sleep 5
+    done
+}
+
+echo "soak: ${scenes[*]} for $minutes minutes each, side by side"
+pids=()
+for scene in "${scenes[@]}"; do
+    fps=$(frames_per_second "$scene")
+    frames=$(awk -v f="$fps" -v m="$minutes" 'BEGIN { printf "%d", f * m * 60 }')
+    echo "$frames" >"$work/$scene.frames"
+    "$brawl" --headless --scene "$scene" --frames "$frames" --seed 7 >"$work/$scene.out" 2>"$work/$scene.err" &
+    pid=$!
+    pids+=("$pid")
+    sample "$pid" "$work/$scene.rss" &
+done
+
+status=0
+for i in "${!scenes[@]}"; do
+    scene="${scenes[$i]}"
+    code=0
+    wait "${pids[$i]}" || code=$?
+    sleep 6 # the sampler's last round
+    first=$(awk '$1 >= 60 { print $2; exit }' "$work/$scene.rss")
+    last=$(tail -n 1 "$work/$scene.rss" | awk '{ print $2 }')
+    growth=$(awk -v a="${first:-0}" -v b="${last:-0}" 'BEGIN { if (a > 0) printf "%+.1f", (b - a) * 100 / a; else print "?" }')
+    verdict=ok
+    if [ "$code" -ne 0 ] || [ -s "$work/$scene.err" ]; then
+        verdict="FAILED (exit $code, stderr in $work/$scene.err)"
+    elif [ -z "$first" ] || awk -v g="$growth" 'BEGIN { exit !(g > 10 || g < -100) }'; then
+        verdict="FAILED (memory)"
+    fi
+    [ "$verdict" = ok ] || status=1
+    echo "soak $scene: $(cat "$work/$scene.frames") frames ($(($(cat "$work/$scene.frames") / 3600)) min of play)," \
+        "memory ${first:-?} kB after 1 min, ${last:-?} kB at the end ($growth%): $verdict"
+done
+exit "$status"
