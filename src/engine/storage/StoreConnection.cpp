@@ -120,7 +120,7 @@ StoreConnection::OpenResult StoreConnection::load(StoreContents& contents, std::
     if (int code = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr); code != SQLITE_OK) {
         return failed(code, problem);
     }
-    if (std::string verdict; !quickCheck(verdict)) {
+    if (std::string verdict; !integrityCheck(verdict)) {
         return failed(sqlite3_errcode(db_), problem);
     } else if (verdict != "ok") {
         problem = "integrity check: " + oneLine(verdict);
@@ -136,10 +136,12 @@ StoreConnection::OpenResult StoreConnection::load(StoreContents& contents, std::
     return readRows(contents) ? OpenResult::Opened : failed(sqlite3_errcode(db_), problem);
 }
 
-// The first line of SQLite's own quick check ("ok" for a healthy file); false when it cannot run.
-bool StoreConnection::quickCheck(std::string& verdict) {
+// The first line of SQLite's integrity check ("ok" for a healthy file); false when it cannot run.
+// Not the quick check: it passes a file whose rows are out of key order, where lookups miss rows
+// and a deleted key stays saved. A store of a few pages is checked in well under a millisecond.
+bool StoreConnection::integrityCheck(std::string& verdict) {
     sqlite3_stmt* check = nullptr;
-    bool ran = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+    bool ran = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
                sqlite3_step(check) == SQLITE_ROW;
     if (ran) {
         verdict = columnText(check, 0);

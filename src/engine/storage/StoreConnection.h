@@ -45,7 +45,7 @@ public:
 private:
     OpenResult load(StoreContents& contents, std::string& problem);
     OpenResult failed(int code, std::string& problem) const;
-    bool quickCheck(std::string& verdict);
+    bool integrityCheck(std::string& verdict);
     std::optional<std::string> foreignTables();
     bool readRows(StoreContents& contents);
     int prepareStatements(std::string& problem);

@@ -213,6 +213,23 @@ TEST_F(SaveStores, ATableOfOurNameThatOurWritesDoNotFitIsMovedAside) {
     EXPECT_EQ(SaveStore::getInt("Coin"), 3);
 }
 
+// The quick check passes such a file, and then a lookup misses a row: a deleted key stays saved.
+TEST_F(SaveStores, AFileWhoseRowsAreOutOfKeyOrderIsMovedAside) {
+    SaveStore::setInt("aaaa", 1);
+    SaveStore::setInt("bbbb", 2);
+    restart();
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    std::string bytes = readFile(file);
+    std::size_t at = bytes.find("aaaa");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "cccc");
+    writeFile(file, bytes);
+    EXPECT_FALSE(SaveStore::hasKey("bbbb"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(tracedCount("row not in PRIMARY KEY order"), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+}
+
 TEST_F(SaveStores, OurTableBesideAnotherOneIsOurStoreStill) {
     SaveStore::setInt("Coin", 12);
     testing_support::SqliteFile(dataDirectory() / SaveStoreService::FileName).run("CREATE TABLE notes (t TEXT)");
