@@ -15,14 +15,19 @@ shift || true
 scenes=("$@")
 step "soak: configuring the sanitizer build" cmake --preset debug
 step "soak: building brawl (build/debug)" cmake --build --preset debug --target brawl
-brawl="$here/build/debug/src/app/brawl"
+work="${TMPDIR:-/tmp}/brawl-soak"
+rm -rf "$work" && mkdir -p "$work"
+# A copy: a rebuild during the soak must not change the program under test.
+brawl="$work/brawl"
+cp "$here/build/debug/src/app/brawl" "$brawl"
 if [ ${#scenes[@]} -eq 0 ]; then
     read -r -a scenes <<<"$("$brawl" --help | sed -n 's/.*Scene to start in (\(.*\)).*/\1/p' | tr -d ',')"
 fi
-work="${TMPDIR:-/tmp}/brawl-soak"
-rm -rf "$work" && mkdir -p "$work"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A small quarantine of freed memory and short allocation stacks: AddressSanitizer's defaults
+# (256 MB, 30 frames) keep growing for many minutes and would hide a leak or fake one.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:malloc_context_size=5
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 unset DISPLAY WAYLAND_DISPLAY
 
 seconds_of() {
@@ -34,11 +39,12 @@ seconds_of() {
 }
 
 # Frames a second of this scene on this machine, start-up aside, so the soak lasts its minutes.
+# Every scene measures at once, under the load of the soak itself.
 frames_per_second() {
     local one many
     one=$(seconds_of "$1" 1)
-    many=$(seconds_of "$1" 6001)
-    awk -v a="$one" -v b="$many" 'BEGIN { printf "%d", 6000 / (b - a) }'
+    many=$(seconds_of "$1" 20001)
+    awk -v a="$one" -v b="$many" 'BEGIN { printf "%d", 20000 / (b - a) }'
 }
 
 # Resident memory in kB, every 5 s, as "seconds kB" lines, until the process ends.
@@ -51,11 +57,15 @@ sample() {
     done
 }
 
+echo "soak: measuring the frame rate of ${scenes[*]}"
+for scene in "${scenes[@]}"; do
+    frames_per_second "$scene" >"$work/$scene.fps" &
+done
+wait
 echo "soak: ${scenes[*]} for $minutes minutes each, side by side"
 pids=()
 for scene in "${scenes[@]}"; do
-    fps=$(frames_per_second "$scene")
-    frames=$(awk -v f="$fps" -v m="$minutes" 'BEGIN { printf "%d", f * m * 60 }')
+    frames=$(awk -v f="$(cat "$work/$scene.fps")" -v m="$minutes" 'BEGIN { printf "%d", f * m * 60 }')
     echo "$frames" >"$work/$scene.frames"
     "$brawl" --headless --scene "$scene" --frames "$frames" --seed 7 >"$work/$scene.out" 2>"$work/$scene.err" &
     pid=$!
@@ -79,7 +89,8 @@ for i in "${!scenes[@]}"; do
         verdict="FAILED (memory)"
     fi
     [ "$verdict" = ok ] || status=1
-    echo "soak $scene: $(cat "$work/$scene.frames") frames ($(($(cat "$work/$scene.frames") / 3600)) min of play)," \
-        "memory ${first:-?} kB after 1 min, ${last:-?} kB at the end ($growth%): $verdict"
+    lasted=$(tail -n 1 "$work/$scene.rss" | awk '{ printf "%.1f", $1 / 60 }')
+    echo "soak $scene: $lasted min, $(cat "$work/$scene.frames") frames ($(($(cat "$work/$scene.frames") / 3600)) min" \
+        "of play), memory ${first:-?} kB after 1 min, ${last:-?} kB at the end ($growth%): $verdict"
 done
 exit "$status"
