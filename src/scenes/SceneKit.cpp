@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,6 +34,30 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
     auto* renderer = shape->addComponent<engine::MeshRenderer>();
     renderer->setMesh(engine::Mesh::primitive(design.shape));
     renderer->material().setColor("_Color", design.color);
+    return shape;
+}
+
+engine::GameObject* makeSolidShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design) {
+    engine::GameObject* shape = makeShape(name, parent, design);
+    switch (design.shape) {
+    case engine::PrimitiveType::Sphere:
+        shape->addComponent<engine::SphereCollider>();
+        break;
+    case engine::PrimitiveType::Cylinder:
+    case engine::PrimitiveType::Capsule:
+        shape->addComponent<engine::CapsuleCollider>()->setRadius(0.5f);
+        break;
+    case engine::PrimitiveType::Plane: {
+        // A slab under the plane's face, so nothing slips through its edges.
+        auto* slab = shape->addComponent<engine::BoxCollider>();
+        slab->setCenter({0.0f, -0.1f, 0.0f});
+        slab->setSize({10.0f, 0.2f, 10.0f});
+        break;
+    }
+    default:
+        shape->addComponent<engine::BoxCollider>();
+        break;
+    }
     return shape;
 }
 

@@ -35,6 +35,10 @@ struct ShapeSpec {
 // colour is "_Color" (what the scenery fader fades; "_BaseColor", when set, takes precedence).
 engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design);
 
+// The same, solid: with the collider of its shape (a plane gets a thin slab under its face, a
+// cylinder a capsule), so ragdolls land on it and casts meet it.
+engine::GameObject* makeSolidShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design);
+
 // An empty object under `parent` at a local position.
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
                               engine::Vector3 localPosition = engine::Vector3::zero());

@@ -17,6 +17,7 @@
 #include "scenes/tools/ToolsDemoScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/strike/StrikeScenes.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/LevelScenes.h"
 #include "scenes/tactics/presentation/Presentation.h"
@@ -49,6 +50,9 @@ void addScenes(engine::SceneCatalog& catalog) {
     catalog.add("Level_1", tactics::buildLevel1Scene);
     catalog.add("Level_2", tactics::buildLevel2Scene);
     catalog.add("Launcher", tactics::buildLauncherScene);
+    catalog.add("Game2", strike::buildGame2Scene);
+    catalog.add("Game3", strike::buildGame3Scene);
+    catalog.add("Game4", strike::buildGame4Scene);
     catalog.add("Game5", throwing::buildGame5Scene);
     catalog.add("CameraDemo", buildCameraDemoScene);
     catalog.add("CurveDemo", buildCurveDemoScene);
@@ -64,6 +68,7 @@ void addResources(engine::ResourceStore& resources) {
     tactics::addFighterResources(resources);
     tactics::addLevelConfig(resources);
     addTacticsCutScenes(resources);
+    strike::addStrikeResources(resources);
 }
 
 void startAutoPlayer() {
@@ -77,6 +82,10 @@ void startAutoPlayer() {
             engine::startInputScript(engine::Runtime::current(), std::get<engine::InputScript>(std::move(parsed)));
             return;
         }
+    }
+    if (strike::isStrikeScene(scene)) {
+        strike::startStrikeAutoPlayer();
+        return;
     }
     if (scene == "Game5") {
         engine::GameObject* thrower = engine::GameObject::create("ThrowAutoPlayer");

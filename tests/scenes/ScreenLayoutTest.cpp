@@ -6,11 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/SettingUI.h"
 #include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/levels/LevelFixture.h"
+#include "strike/Kelvane4/GameUICtrl.h"
+#include "strike/Kelvane4/GameoverUICtrl.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 
@@ -60,6 +62,14 @@ public:
         return found("GameOverUI");
     }
 
+    // A strike fight in "Game3" with its result screen faded in.
+    GameObject* openStrikeResult(bool win) {
+        openScene("Game3");
+        Kelvane4::GameoverUICtrl::instance->show(win, 0.0f);
+        step(30);
+        return found("GameOverUI");
+    }
+
 protected:
     void useWindow(int width, int height) {
         runtime().application().screenWidth = width;
@@ -99,6 +109,15 @@ const std::vector<ScreenCase>& screens() {
              s.step();
              return found("SettingsPanel");
          }},
+        {"StrikeHud",
+         [](Screens& s) {
+             GameObject* canvas = s.openScene("Game2");
+             Kelvane4::GameUICtrl::instance->showRecordUI();
+             return canvas;
+         }},
+        {"StrikeHudWithStick", [](Screens& s) { return s.openScene("Game4"); }},
+        {"StrikeWin", [](Screens& s) { return s.openStrikeResult(true); }},
+        {"StrikeLose", [](Screens& s) { return s.openStrikeResult(false); }},
         {"PauseMenu",
          [](Screens& s) {
              s.openTacticsLevel(1);

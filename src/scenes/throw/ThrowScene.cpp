@@ -4,6 +4,7 @@
 #include "engine/anim/RagdollUtility.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "prototypes/throw/AimLineControl.h"
@@ -121,7 +122,9 @@ GameObject* buildTarget(int index, Vector3 spot) {
     target->transform()->setPosition(spot);
     target->transform()->lookAt(Vector3{0.0f, 0.0f, 0.0f});
     target->addComponent<engine::Animator>()->setController(targetController());
-    target->addComponent<engine::RagdollUtility>();
+    // The limbs land on the yard and on each other, never on the aim's invisible surface.
+    target->addComponent<engine::RagdollUtility>()->settings().collisionLayers =
+        engine::LayerMask::getMask("Default", "Enviroment", "EnemyRagdoll");
     target->addComponent<Enemy>();
     target->addComponent<ThrowBullet::PlayBack::PlaybackUnit>();
     return target;

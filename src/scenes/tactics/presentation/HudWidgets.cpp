@@ -97,10 +97,10 @@ void cellMarker(GameUICtrl& hud, Transform* parent) {
 
 } // namespace
 
-void stopsCameraWhileTouched(GameObject& widget, GameUICtrl& hud) {
+void stopsCameraWhileTouched(GameObject& widget, MainHud& hud) {
     auto* trigger = widget.addComponent<engine::EventTrigger>();
-    trigger->pointerDown.add(&hud, &GameUICtrl::uiPointDown);
-    trigger->pointerUp.add(&hud, &GameUICtrl::uiPointUp);
+    trigger->pointerDown.add(&hud, &MainHud::uiPointDown);
+    trigger->pointerUp.add(&hud, &MainHud::uiPointUp);
 }
 
 GameUICtrl& buildHudWidgets(Transform& canvas) {

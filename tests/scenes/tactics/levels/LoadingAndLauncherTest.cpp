@@ -47,15 +47,24 @@ TEST_F(Boot, OutsideTheLoadingSceneTheLoaderOnlyMovesItsBar) {
     EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Loading");
 }
 
-TEST_F(Boot, ALauncherButtonForAMissingGameSaysSoAndTheLauncherStays) {
-    runtime().scenes().load("Launcher");
-    step();
-    auto* launcher = engine::GameObject::find("TestLoadGame")->getComponent<TestLoadGame>();
-    launcher->btn2->onClick.raise();
-    step(3);
-    EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Launcher");
-    EXPECT_TRUE(traced(R"(cannot load the scene \"Game2\")"));
-    EXPECT_EQ(launcher->btn1->onClick.handlerCount(), 1u);
+TEST_F(Boot, EachLauncherButtonOpensItsGame) {
+    struct Case {
+        engine::Ref<engine::Button> TestLoadGame::*button;
+        const char* scene;
+    };
+    const Case cases[] = {{&TestLoadGame::btn1, "Game3"},
+                          {&TestLoadGame::btn2, "Game2"},
+                          {&TestLoadGame::btn3, "Game5"},
+                          {&TestLoadGame::btn4, "Game4"}};
+    for (const Case& c : cases) {
+        runtime().scenes().load("Launcher");
+        step();
+        auto* launcher = engine::GameObject::find("TestLoadGame")->getComponent<TestLoadGame>();
+        EXPECT_EQ((launcher->*c.button)->onClick.handlerCount(), 1u);
+        (launcher->*c.button)->onClick.raise();
+        step(3);
+        EXPECT_EQ(engine::SceneManager::getActiveScene().name(), c.scene);
+    }
 }
 
 TEST_F(Boot, TheLevelConfigurationHoldsARecordForEachLevelScene) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/ScreenFeedback.h"
+#include "presentation/SettingUI.h"
 #include "scenes/tactics/presentation/LevelProgress.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "support/RuntimeFixture.h"
@@ -24,7 +25,6 @@
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 
