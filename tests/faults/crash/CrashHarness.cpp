@@ -11,6 +11,8 @@
 // follow. A local analytics server answers 200, so milestone flags are saved too.
 #include "SaveLedger.h"
 
+#include "../Arguments.h"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -273,21 +275,18 @@ private:
 
 Settings parse(int argc, char** argv) {
     Settings settings;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string option = argv[i];
-        std::string value = argv[i + 1];
-        if (option == "--brawl") {
+    for (const auto& [name, value] :
+         faults::optionPairs(argc, argv, {"--brawl", "--kills", "--chains", "--seed", "--work"})) {
+        if (name == "--brawl") {
             settings.brawl = value;
-        } else if (option == "--kills") {
+        } else if (name == "--kills") {
             settings.kills = std::stoi(value);
-        } else if (option == "--chains") {
+        } else if (name == "--chains") {
             settings.chains = std::stoi(value);
-        } else if (option == "--seed") {
+        } else if (name == "--seed") {
             settings.seed = static_cast<unsigned>(std::stoul(value));
-        } else if (option == "--work") {
-            settings.work = value;
         } else {
-            throw std::invalid_argument("unknown option " + option);
+            settings.work = value;
         }
     }
     if (settings.brawl.empty() || settings.kills < 1 || settings.chains < 1) {
@@ -299,13 +298,11 @@ Settings parse(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Settings settings;
-    try {
-        settings = parse(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "crash_harness: " << error.what() << '\n';
+    std::optional<Settings> parsed = faults::parsedOrSaid("crash_harness", [&] { return parse(argc, argv); });
+    if (!parsed) {
         return 2;
     }
+    const Settings& settings = *parsed;
     httplib::Server analytics;
     analytics.Get("/api/dot/save", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("{}", "application/json");

@@ -3,6 +3,8 @@
 // parser makes lands in the working directory, which is emptied after each input.
 #include "app/CommandLine.h"
 
+#include "FuzzDirectory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,14 +15,11 @@ namespace {
 
 const std::filesystem::path& workDirectory() {
     static const std::filesystem::path made = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brawl-fuzz-cli-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        std::filesystem::current_path(pattern);
-        ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+        std::filesystem::path directory = makeFuzzDirectory("brawl-fuzz-cli");
+        std::filesystem::current_path(directory);
+        ::setenv("XDG_DATA_HOME", directory.c_str(), 1);
         ::unsetenv("BRAWL_ANALYTICS_URL");
-        return std::filesystem::path(pattern);
+        return directory;
     }();
     return made;
 }
@@ -43,9 +42,7 @@ std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path& work = workDirectory();
     app::ParseResult result = app::parseCommandLine(argumentsOf(data, size), {"Demo", "Loading"}, "Loading");
-    for (const auto& entry : std::filesystem::directory_iterator(work)) {
-        std::filesystem::remove_all(entry.path());
-    }
+    emptyDirectory(work);
     if (result.exitCode != 0 && result.exitCode != 2) {
         std::abort();
     }

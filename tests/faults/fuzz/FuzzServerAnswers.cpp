@@ -10,103 +10,40 @@
 #include "engine/scene/SceneSystem.h"
 #include "telemetry/HTTP.h"
 
+#include "../RawServer.h"
+
+
 #include <algorithm>
-#include <arpa/inet.h>
-#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 // Answers every connection with the same bytes, then closes it.
-class RawServer {
+class SameAnswerServer {
 public:
-    RawServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 16) != 0) {
-            std::abort();
-        }
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~RawServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(listener_);
-    }
-
     void answerWith(std::string bytes) {
         std::lock_guard lock(mutex_);
         answer_ = std::move(bytes);
     }
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url(const char* path) const { return server_.url(path); }
+    std::string base() const { return server_.base(); }
 
 private:
-    void serve() {
-        while (!stop_) {
-            pollfd ready{listener_, POLLIN, 0};
-            if (::poll(&ready, 1, 20) <= 0) {
-                continue;
-            }
-            int connection = ::accept(listener_, nullptr, nullptr);
-            if (connection < 0) {
-                continue;
-            }
-            readRequest(connection);
-            std::string answer;
-            {
-                std::lock_guard lock(mutex_);
-                answer = answer_;
-            }
-            for (std::size_t sent = 0; sent < answer.size();) {
-                ssize_t n = ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) {
-                    break;
-                }
-                sent += static_cast<std::size_t>(n);
-            }
-            ::shutdown(connection, SHUT_RDWR);
-            ::close(connection);
-        }
+    std::string answer() {
+        std::lock_guard lock(mutex_);
+        return answer_;
     }
 
-    // Until the blank line that ends the request's headers, or a moment without bytes.
-    static void readRequest(int connection) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            pollfd ready{connection, POLLIN, 0};
-            if (::poll(&ready, 1, 200) <= 0) {
-                return;
-            }
-            ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                return;
-            }
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::string answer_;
+    faults::RawServer server_{[this](int connection, const std::string&) {
+        faults::RawServer::answerAndClose(connection, answer());
+    }};
 };
 
 struct Harness {
@@ -120,7 +57,7 @@ struct Harness {
                                          .whole = std::chrono::milliseconds(1000)});
         runtime->step(1.0 / 60.0);
     }
-    RawServer server;
+    SameAnswerServer server;
     std::unique_ptr<engine::Runtime> runtime;
 };
 

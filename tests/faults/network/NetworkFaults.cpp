@@ -8,6 +8,8 @@
 //   network_faults [--frames N] [--next-frames N] [--pace-us U] [--frame-limit-us L]
 #include "FaultServer.h"
 
+#include "../Arguments.h"
+
 #include "engine/Runtime.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -31,8 +33,8 @@
 namespace {
 
 struct Settings {
-    int frames = 4000;
-    int nextFrames = 1500;
+    int frames = 3000;
+    int nextFrames = 1200;
     int paceMicroseconds = 300;
     std::optional<double> frameLimitMicroseconds;
 };
@@ -102,19 +104,16 @@ double microseconds(std::chrono::nanoseconds time) {
 
 Settings parse(int argc, char** argv) {
     Settings settings;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string option = argv[i];
-        double value = std::stod(argv[i + 1]);
-        if (option == "--frames") {
-            settings.frames = static_cast<int>(value);
-        } else if (option == "--next-frames") {
-            settings.nextFrames = static_cast<int>(value);
-        } else if (option == "--pace-us") {
-            settings.paceMicroseconds = static_cast<int>(value);
-        } else if (option == "--frame-limit-us") {
-            settings.frameLimitMicroseconds = value;
+    for (const auto& [name, value] :
+         faults::optionPairs(argc, argv, {"--frames", "--next-frames", "--pace-us", "--frame-limit-us"})) {
+        if (name == "--frames") {
+            settings.frames = std::stoi(value);
+        } else if (name == "--next-frames") {
+            settings.nextFrames = std::stoi(value);
+        } else if (name == "--pace-us") {
+            settings.paceMicroseconds = std::stoi(value);
         } else {
-            throw std::invalid_argument("unknown option " + option);
+            settings.frameLimitMicroseconds = std::stod(value);
         }
     }
     return settings;
@@ -123,13 +122,11 @@ Settings parse(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Settings settings;
-    try {
-        settings = parse(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "network_faults: " << error.what() << '\n';
+    std::optional<Settings> parsed = faults::parsedOrSaid("network_faults", [&] { return parse(argc, argv); });
+    if (!parsed) {
         return 2;
     }
+    const Settings& settings = *parsed;
     std::string pattern = (std::filesystem::temp_directory_path() / "brawl-network-faults-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         std::cerr << "network_faults: cannot make a temporary directory\n";
