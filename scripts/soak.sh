@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the sanitizer build and plays every scene (or the ones named)
 # headless for MINUTES (default 30) of wall time, one process per scene side by side, the
-# computer playing each. Samples each process's resident memory every 5 s and passes when every
+# computer playing each, then ends every run with SIGTERM. Samples each process's resident memory every 5 s and passes when every
 # run exits cleanly (no sanitizer report, nothing on stderr) with its memory at the end within
 # 10% of its memory after the first minute. Prints one line per scene.
 #   scripts/soak.sh [MINUTES] [SCENE...]
@@ -30,23 +30,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:malloc
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 unset DISPLAY WAYLAND_DISPLAY
 
-seconds_of() {
-    local start end
-    start=$(date +%s.%N)
-    "$brawl" --headless --scene "$1" --frames "$2" --seed 1 >/dev/null 2>&1
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
-}
-
-# Frames a second of this scene on this machine, start-up aside, so the soak lasts its minutes.
-# Every scene measures at once, under the load of the soak itself.
-frames_per_second() {
-    local one many
-    one=$(seconds_of "$1" 1)
-    many=$(seconds_of "$1" 20001)
-    awk -v a="$one" -v b="$many" 'BEGIN { printf "%d", 20000 / (b - a) }'
-}
-
 # Resident memory in kB, every 5 s, as "seconds kB" lines, until the process ends.
 sample() {
     local pid=$1 out=$2 started
@@ -57,28 +40,30 @@ sample() {
     done
 }
 
-echo "soak: measuring the frame rate of ${scenes[*]}"
-for scene in "${scenes[@]}"; do
-    frames_per_second "$scene" >"$work/$scene.fps" &
-done
-wait
 echo "soak: ${scenes[*]} for $minutes minutes each, side by side"
 pids=()
 for scene in "${scenes[@]}"; do
-    frames=$(awk -v f="$(cat "$work/$scene.fps")" -v m="$minutes" 'BEGIN { printf "%d", f * m * 60 }')
-    echo "$frames" >"$work/$scene.frames"
-    "$brawl" --headless --scene "$scene" --frames "$frames" --seed 7 >"$work/$scene.out" 2>"$work/$scene.err" &
+    # More frames than any soak plays: SIGTERM ends each run after its frame in progress.
+    "$brawl" --headless --scene "$scene" --frames 1000000000000 --seed 7 >"$work/$scene.out" 2>"$work/$scene.err" &
     pid=$!
     pids+=("$pid")
     sample "$pid" "$work/$scene.rss" &
 done
+sleep "$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 }')"
+kill -TERM "${pids[@]}"
+
+codes=()
+for pid in "${pids[@]}"; do
+    code=0
+    wait "$pid" || code=$?
+    codes+=("$code")
+done
+sleep 6 # the samplers' last round
 
 status=0
 for i in "${!scenes[@]}"; do
     scene="${scenes[$i]}"
-    code=0
-    wait "${pids[$i]}" || code=$?
-    sleep 6 # the sampler's last round
+    code="${codes[$i]}"
     first=$(awk '$1 >= 60 { print $2; exit }' "$work/$scene.rss")
     last=$(tail -n 1 "$work/$scene.rss" | awk '{ print $2 }')
     growth=$(awk -v a="${first:-0}" -v b="${last:-0}" 'BEGIN { if (a > 0) printf "%+.1f", (b - a) * 100 / a; else print "?" }')
@@ -90,7 +75,8 @@ for i in "${!scenes[@]}"; do
     fi
     [ "$verdict" = ok ] || status=1
     lasted=$(tail -n 1 "$work/$scene.rss" | awk '{ printf "%.1f", $1 / 60 }')
-    echo "soak $scene: $lasted min, $(cat "$work/$scene.frames") frames ($(($(cat "$work/$scene.frames") / 3600)) min" \
-        "of play), memory ${first:-?} kB after 1 min, ${last:-?} kB at the end ($growth%): $verdict"
+    frames=$(sed -n 's/.* \([0-9][0-9]*\) frames.*/\1/p' "$work/$scene.out" | head -n 1)
+    echo "soak $scene: $lasted min, ${frames:-?} frames ($((${frames:-0} / 3600)) min of play)," \
+        "memory ${first:-?} kB after 1 min, ${last:-?} kB at the end ($growth%): $verdict"
 done
 exit "$status"

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "app/ThrowawayDirectory.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
@@ -104,6 +105,7 @@ int run(app::Options options) {
     // would have it; --trace records every line.
     engine::Log::setEnabled(false);
     engine::AnalyticsSettings::configure(options.analyticsUrl);
+    app::quitOnStopSignals(runtime);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
     // The window sets the screen's size, which the scene's canvases take when they are made.
