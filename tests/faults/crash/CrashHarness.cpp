@@ -9,6 +9,18 @@
 // Chains of runs share a data directory, each run going on from what the last kill left; half
 // the kills fall at a random time, half a moment after a save reached the disk, when more saves
 // follow. A local analytics server answers 200, so milestone flags are saved too.
+//
+// What counts as acknowledged, read from the game's --trace file (see SaveLedger.h), is a
+// contract with the stores that any change to how they write (a writer thread, batched
+// commits) must keep:
+//   - a "store_write" or "store_delete" line (an intent) is handed to the system before the
+//     commit that may carry its value begins: no value reaches the file without its intent line;
+//   - a "store_saved" line (an acknowledgement) is written only after the commit carrying that
+//     value has returned, synced to disk (synchronous=FULL); a change still queued or in memory
+//     has none.
+// After a kill every key must hold its last acknowledged value or a value whose intent came
+// after that acknowledgement (a commit the kill caught); a key the run never acknowledged holds
+// its value from before the run or one of the run's intents. Anything else is torn or lost.
 #include "SaveLedger.h"
 
 #include "../Arguments.h"

@@ -5,7 +5,9 @@
 // pending and the ones the next run sent. Fails on a crash or sanitizer report, a milestone
 // acknowledged by a faulty server, a pending milestone the next run did not send and clear, a
 // save lost, or (with --frame-limit-us) a frame that spent longer in network code.
-//   network_faults [--frames N] [--next-frames N] [--pace-us U] [--frame-limit-us L]
+//   network_faults [--fault hang|reset|500|garbage|absent] [--frames N] [--next-frames N] [--pace-us U]
+//                  [--frame-limit-us L]
+// Without --fault it plays every fault in turn.
 #include "FaultServer.h"
 
 #include "../Arguments.h"
@@ -26,13 +28,19 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+const faults::Fault EveryFault[] = {faults::Fault::Hang, faults::Fault::Reset, faults::Fault::Error500,
+                                    faults::Fault::Garbage, faults::Fault::Absent};
+
 struct Settings {
+    std::vector<faults::Fault> played{std::begin(EveryFault), std::end(EveryFault)};
     int frames = 3000;
     int nextFrames = 1200;
     int paceMicroseconds = 300;
@@ -102,11 +110,27 @@ double microseconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double, std::micro>(time).count();
 }
 
+faults::Fault faultNamed(const std::string& name) {
+    const std::pair<const char*, faults::Fault> names[] = {{"hang", faults::Fault::Hang},
+                                                           {"reset", faults::Fault::Reset},
+                                                           {"500", faults::Fault::Error500},
+                                                           {"garbage", faults::Fault::Garbage},
+                                                           {"absent", faults::Fault::Absent}};
+    for (const auto& [known, fault] : names) {
+        if (name == known) {
+            return fault;
+        }
+    }
+    throw std::invalid_argument("unknown fault " + name + " (hang, reset, 500, garbage, absent)");
+}
+
 Settings parse(int argc, char** argv) {
     Settings settings;
-    for (const auto& [name, value] :
-         faults::optionPairs(argc, argv, {"--frames", "--next-frames", "--pace-us", "--frame-limit-us"})) {
-        if (name == "--frames") {
+    for (const auto& [name, value] : faults::optionPairs(
+             argc, argv, {"--fault", "--frames", "--next-frames", "--pace-us", "--frame-limit-us"})) {
+        if (name == "--fault") {
+            settings.played = {faultNamed(value)};
+        } else if (name == "--frames") {
             settings.frames = std::stoi(value);
         } else if (name == "--next-frames") {
             settings.nextFrames = std::stoi(value);
@@ -138,8 +162,7 @@ int main(int argc, char** argv) {
         std::cout << "  FAILED: " << what << '\n';
         ++failures;
     };
-    for (faults::Fault fault : {faults::Fault::Hang, faults::Fault::Reset, faults::Fault::Error500,
-                                faults::Fault::Garbage, faults::Fault::Absent}) {
+    for (faults::Fault fault : settings.played) {
         const std::filesystem::path data = work / std::to_string(static_cast<int>(fault));
         RunFigures faulty;
         int requests = 0;
