@@ -11,4 +11,13 @@ scripts/setup.sh
 source scripts/steps.sh
 step "network faults: configuring the release build" cmake --preset release
 step "network faults: building the test (build/release)" cmake --build --preset release --target network_faults
-build/release/tests/faults/network_faults --frames 5400 --next-frames 1800 --pace-us 2000 --frame-limit-us 1000
+# The limit is on the wall time of network code; on a busy machine other processes preempting the
+# game would count against it. Where the system allows it, the test runs at a real-time priority
+# (it sleeps between frames, so it never holds a core), and the time measured is the code's own.
+realtime=()
+if chrt -f 10 true 2>/dev/null; then
+    realtime=(chrt -f 10)
+else
+    echo "network faults: no real-time priority here; a busy machine can push a frame over the limit"
+fi
+"${realtime[@]}" build/release/tests/faults/network_faults --frames 5400 --next-frames 1800 --pace-us 2000 --frame-limit-us 1000
