@@ -23,10 +23,12 @@ namespace figure = scenes::tactics::figure;
 // back out: this much, no more, lies beyond a surface, at rest and at the moment of impact.
 constexpr float RestingSlack = 0.1f;
 constexpr float ImpactSlack = 0.15f;
+constexpr float FenceFace = 14.0f - 0.15f; // the inner face of the arena's boards on +x
 
-// How far the drawn body reaches: its lowest point.
+// How far the drawn body reaches: its lowest point and its farthest along +x.
 struct Reach {
     float lowest = 1e9f;
+    float farthestX = -1e9f;
 };
 
 Reach reachOf(const Kelvane4::Player& fighter) {
@@ -35,6 +37,7 @@ Reach reachOf(const Kelvane4::Player& fighter) {
         for (const Vector3& vertex : part->mesh()->vertices()) {
             const Vector3 at = part->transform()->transformPoint(vertex);
             reach.lowest = std::min(reach.lowest, at.y);
+            reach.farthestX = std::max(reach.farthestX, at.x);
         }
     }
     return reach;
@@ -66,6 +69,7 @@ protected:
             runtime().step(FrameStep);
             fall.lying = reachOf(victim);
             fall.deepest.lowest = std::min(fall.deepest.lowest, fall.lying.lowest);
+            fall.deepest.farthestX = std::max(fall.deepest.farthestX, fall.lying.farthestX);
             fall.rested = victim.ragdollUtility->isResting();
         }
         return fall;
@@ -122,3 +126,20 @@ TEST_P(StruckBody, FallsAwayFromTheAttacker) {
 INSTANTIATE_TEST_SUITE_P(EveryBlow, StruckBody, ::testing::ValuesIn(Blows), [](const auto& info) {
     return std::string(info.param.scene) + "_" + info.param.attack;
 });
+
+TEST_F(StrikeFall, AStrikerKickedAtTheFenceComesToRestInsideIt) {
+    Kelvane4::Player& striker = openWithTheStrikerHeld("Game4");
+    Kelvane4::Player& enemy = *game().curEnemys.at(1);
+    // Run to the edge of the floor between two posts, and kicked outwards there.
+    striker.transform()->setPosition({13.0f, 0.0f, 1.0f});
+    enemy.transform()->setPosition({12.0f, 0.0f, 1.0f});
+    striker.transform()->lookAt(enemy.position());
+    playFor(0.1);
+    striker.beHitAnim("dashAndFrontKick", &enemy);
+    const Fall fall = fallToRest(striker, 6.0);
+    EXPECT_TRUE(fall.rested) << "still moving after six seconds";
+    EXPECT_GT(fall.deepest.farthestX, FenceFace - 0.3f) << "the body reached the fence";
+    EXPECT_LT(fall.lying.farthestX, FenceFace + RestingSlack) << "no limb lies in the boards";
+    EXPECT_LT(fall.deepest.farthestX, FenceFace + ImpactSlack) << "no limb went into the boards as it struck them";
+    expectOnTheFloor(fall);
+}
