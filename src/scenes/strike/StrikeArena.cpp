@@ -50,7 +50,7 @@ void buildArena(float halfSize) {
         for (const Vector3& at : {Vector3{along, 0, -halfSize}, Vector3{along, 0, halfSize},
                                   Vector3{-halfSize, 0, along}, Vector3{halfSize, 0, along}}) {
             makeSolidShape("Post", fence->transform(),
-                      {PrimitiveType::Cylinder, at + Vector3{0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, {}, Post});
+                           {PrimitiveType::Cylinder, at + Vector3{0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, {}, Post});
         }
     }
     // Boards between the posts, so that a body thrown at the edge comes to rest against them
@@ -58,10 +58,18 @@ void buildArena(float halfSize) {
     const float across = 2.0f * halfSize + BoardThickness;
     const float middle = BoardHeight / 2.0f;
     for (float side : {-1.0f, 1.0f}) {
-        makeSolidShape("Boards", fence->transform(), {PrimitiveType::Cube, {0, middle, side * halfSize},
-                                                      {across, BoardHeight, BoardThickness}, {}, Boards});
-        makeSolidShape("Boards", fence->transform(), {PrimitiveType::Cube, {side * halfSize, middle, 0},
-                                                      {BoardThickness, BoardHeight, across}, {}, Boards});
+        makeSolidShape("Boards", fence->transform(),
+                       {PrimitiveType::Cube,
+                        {0, middle, side * halfSize},
+                        {across, BoardHeight, BoardThickness},
+                        {},
+                        Boards});
+        makeSolidShape("Boards", fence->transform(),
+                       {PrimitiveType::Cube,
+                        {side * halfSize, middle, 0},
+                        {BoardThickness, BoardHeight, across},
+                        {},
+                        Boards});
     }
     GameObject* sun = GameObject::create("Directional Light");
     sun->transform()->setRotation(Quaternion::euler(55, -35, 0));

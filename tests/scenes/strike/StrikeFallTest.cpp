@@ -90,10 +90,11 @@ void PrintTo(const Blow& blow, std::ostream* out) {
 
 // Every variant's blows: the kicks and the knife at the chest, the head grab at the head.
 const Blow Blows[] = {
-    {"Game4", "frontKick"},     {"Game4", "dashAndFrontKick"},     {"Game4", "throwingKnife"},
-    {"Game4", "grabHead_left"}, {"Game2", "frontKick"},            {"Game2", "dashAndFrontKick"},
-    {"Game2", "throwingKnife"}, {"Game2", "dashAndGrabHead_left"}, {"Game3", "frontKick"},
-    {"Game3", "throwingKnife"},
+    {"Game4", "frontKick"},     {"Game4", "dashAndFrontKick"},
+    {"Game4", "throwingKnife"}, {"Game4", "grabHead_left"},
+    {"Game2", "frontKick"},     {"Game2", "dashAndFrontKick"},
+    {"Game2", "throwingKnife"}, {"Game2", "dashAndGrabHead_left"},
+    {"Game3", "frontKick"},     {"Game3", "throwingKnife"},
 };
 
 class StruckBody : public StrikeFall, public ::testing::WithParamInterface<Blow> {};
@@ -140,6 +141,7 @@ TEST_F(StrikeFall, AStrikerKickedAtTheFenceComesToRestInsideIt) {
     EXPECT_TRUE(fall.rested) << "still moving after six seconds";
     EXPECT_GT(fall.deepest.farthestX, FenceFace - 0.3f) << "the body reached the fence";
     EXPECT_LT(fall.lying.farthestX, FenceFace + RestingSlack) << "no limb lies in the boards";
-    EXPECT_LT(fall.deepest.farthestX, FenceFace + ImpactSlack) << "no limb went into the boards as it struck them";
+    EXPECT_LT(fall.deepest.farthestX, FenceFace + ImpactSlack)
+        << "no limb went into the boards as it struck them";
     expectOnTheFloor(fall);
 }
