@@ -2,6 +2,7 @@
 #include "app/Simulation.h"
 #include "app/SimulationPlot.h"
 #include "app/SimulationReport.h"
+#include "app/StopSignals.h"
 #include "app/ThrowawayDirectory.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlBackend.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/storage/StoreServices.h"
 #include "scenes/SceneList.h"
 
 #include <algorithm>
@@ -126,6 +128,7 @@ public:
         // would have it; --trace records every line.
         engine::Log::setEnabled(false);
         engine::AnalyticsSettings::configure(options_.analyticsUrl);
+        app::quitOnStopSignals(runtime);
         scenes::addScenes(runtime.catalog());
         scenes::addResources(runtime.resources());
         // The window sets the screen's size, which the scene's canvases take when they are made.
@@ -164,13 +167,15 @@ public:
                 std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options_, removed) << '\n';
             }
         }
+        int status = 0;
         if (chosen_.screenshot) {
             if (std::optional<std::string> problem = chosen_.screenshot->problem()) {
                 std::cerr << "brawl: " << *problem << '\n';
-                return 1;
+                status = 1;
             }
         }
-        return 0;
+        // A run whose progress could not be kept must not end as a success.
+        return engine::saveStoresBeforeQuit() ? status : 1;
     }
 
 private:

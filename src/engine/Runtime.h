@@ -78,14 +78,23 @@ public:
     // An engine service, made on first use and ended with the runtime (after every scene).
     template <class T>
     T& service() {
-        for (const ServiceEntry& entry : services_) {
-            if (entry.type == typeid(T)) {
-                return *static_cast<T*>(entry.object.get());
-            }
+        if (T* existing = existingService<T>()) {
+            return *existing;
         }
         auto created = std::make_shared<T>();
         services_.push_back({typeid(T), created});
         return *created;
+    }
+
+    // The service when it has been made; asking never makes one.
+    template <class T>
+    T* existingService() {
+        for (const ServiceEntry& entry : services_) {
+            if (entry.type == typeid(T)) {
+                return static_cast<T*>(entry.object.get());
+            }
+        }
+        return nullptr;
     }
 
 private:

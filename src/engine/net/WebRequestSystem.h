@@ -3,6 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransfer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,10 @@ namespace engine {
 // resumes in the same frame.
 class WebRequestSystem {
 public:
+    // Open connections at most, to all servers together; later requests wait for a free one, so
+    // a server that hangs never gathers more than this many.
+    static constexpr long MaxConnections = 4;
+
     WebRequestSystem();
     // Requests still running end as network errors: nothing outlives the runtime.
     ~WebRequestSystem();
@@ -26,10 +31,16 @@ public:
     void start(std::shared_ptr<WebTransfer> transfer);
     void poll();
     std::size_t runningCount() const { return running_.size(); }
+    // The most wall time one frame has spent in this system (starting requests and polling them),
+    // and the frames that polled: what the network ever took from the game's frame budget.
+    std::chrono::nanoseconds longestFrame() const { return longestFrame_; }
+    std::int64_t polledFrames() const { return polledFrames_; }
 
     WebTimeouts timeouts;
 
 private:
+    // Transport-specific: advances the running transfers and finishes those that are done.
+    void advance();
     void traceCompletion(const WebTransfer& transfer);
     void abandonAll(const std::string& why);
     // Transport-specific: hands a prepared transfer to the transport (failing it locally when
@@ -37,6 +48,9 @@ private:
     void launch(WebTransfer& transfer);
     void detach(WebTransfer& transfer);
 
+    std::chrono::nanoseconds frameSoFar_{0};
+    std::chrono::nanoseconds longestFrame_{0};
+    std::int64_t polledFrames_ = 0;
     // libcurl's multi handle natively; unused by the browser's fetch.
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebTransfer>> running_;

@@ -40,6 +40,7 @@ WebRequestSystem::WebRequestSystem() {
     if (!multi_) {
         throw std::runtime_error("cannot make a libcurl multi handle");
     }
+    curl_multi_setopt(multiOf(multi_), CURLMOPT_MAX_TOTAL_CONNECTIONS, MaxConnections);
     Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
 }
 
@@ -58,7 +59,7 @@ void WebRequestSystem::detach(WebTransfer& transfer) {
     curl_multi_remove_handle(multiOf(multi_), transfer.handle->easy);
 }
 
-void WebRequestSystem::poll() {
+void WebRequestSystem::advance() {
     if (running_.empty()) {
         return;
     }

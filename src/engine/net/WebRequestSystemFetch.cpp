@@ -35,7 +35,7 @@ void WebRequestSystem::launch(WebTransfer& transfer) {
 void WebRequestSystem::detach(WebTransfer&) {}
 
 // Finishes the transfers the browser has answered since the last frame, in the order started.
-void WebRequestSystem::poll() {
+void WebRequestSystem::advance() {
     auto answered = std::stable_partition(running_.begin(), running_.end(),
                                           [](const auto& transfer) { return !transfer->handle->answered; });
     std::vector<std::shared_ptr<WebTransfer>> finished(std::make_move_iterator(answered),

@@ -1,30 +1,31 @@
 #pragma once
 
+#include "engine/storage/StoreConnection.h"
+
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace engine {
 
-// Integers by key in one SQLite file, read into memory when the store opens. Every write is its
-// own committed transaction and is on disk (synchronous=FULL) when the call returns; keys are
-// always bound as statement parameters.
+// Integers by key in one SQLite file, read into memory when the store opens. Every change is
+// committed at once and is on disk (synchronous=FULL) when the call returns; keys are always
+// bound as statement parameters. The trace is flushed before each commit (its "store_write" and
+// "store_delete" lines are every value the file may hold) and after it, with a "store_saved"
+// line per change: an outside reader, such as a harness that kills the game, knows which
+// changes reached the disk.
 //
-// Faults never stop the game and are never silent: a file that is not a usable store is moved
-// aside under a time-stamped name and a fresh store is made; a file or directory that cannot be
-// written leaves the values in memory for the rest of the run. Each fault gets one error line.
+// Faults never stop the game and are never silent. A file that is not a store of ours is moved
+// aside under a time-stamped name and a fresh store is made; a row whose value is not a 32-bit
+// integer is left out (the caller's default applies) and the file is kept. A change that cannot
+// be saved (a full disk, a lock held past the busy wait, a lost directory) stays in memory and is
+// tried again with the next change and once more by saveBeforeQuit. One error line per fault.
 class KeyValueStore {
 public:
     // `name` names the store in traces and error lines. An empty `file` (a runtime without a data
     // directory) keeps the store in memory and says nothing.
     KeyValueStore(std::string name, std::filesystem::path file);
-    ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -37,28 +38,29 @@ public:
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
-    // False while the values live only in memory.
-    bool isDurable() const { return db_ != nullptr; }
+    // Changes whose save failed and waits for the next try.
+    bool hasUnsavedChanges() const { return !unsaved_.empty(); }
+    // The last try, as the game ends. False, after one error line that names what is lost, when
+    // changes could still not be saved.
+    bool saveBeforeQuit();
 
 private:
-    enum class OpenResult { Opened, Unusable, Unwritable };
-
     void openOrRecover();
     void replaceUnusableFile(const std::string& problem);
-    OpenResult open(std::string& problem);
-    OpenResult load(std::string& problem);
-    bool quickCheck(std::string& verdict);
-    bool prepareStatements(std::string& problem);
-    void close();
-    void store(std::string_view key, int value);
-    void keepInMemory(const std::string& why);
+    void adopt(StoreContents contents);
+    bool makeDirectory(std::string& problem) const;
+    void change(std::string_view key, std::optional<int> value);
+    bool saveUnsaved(std::string& problem);
+    void reportFailedSave(std::string_view key, const std::string& problem);
+    void reportNotWritable(const std::string& what);
+    std::string unsavedKeys() const;
 
     std::string name_;
     std::filesystem::path file_;
-    std::map<std::string, int, std::less<>> values_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
+    StoreValues values_;
+    StoreChanges unsaved_;
+    StoreConnection connection_;
+    bool failureReported_ = false;
 };
 
 } // namespace engine

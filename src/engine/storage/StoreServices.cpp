@@ -1,5 +1,6 @@
 #include "engine/storage/StoreServices.h"
 
+#include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -15,5 +16,15 @@ std::filesystem::path inDataDirectory(const char* fileName) {
 SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {}
 
 PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {}
+
+bool saveStoresBeforeQuit() {
+    Runtime& runtime = Runtime::current();
+    bool saved = true;
+    for (KeyValueStore* store : {static_cast<KeyValueStore*>(runtime.existingService<SaveStoreService>()),
+                                 static_cast<KeyValueStore*>(runtime.existingService<PreferenceStoreService>())}) {
+        saved = (!store || store->saveBeforeQuit()) && saved;
+    }
+    return saved;
+}
 
 } // namespace engine

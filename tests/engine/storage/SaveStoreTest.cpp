@@ -2,11 +2,13 @@
 
 #include "engine/platform/DataDirectoryFixture.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SqliteFile.h"
 #include "engine/storage/StoreServices.h"
 #include "support/RuntimeFixture.h"
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 
 using namespace engine;
@@ -155,6 +157,86 @@ TEST_P(DamagedStores, AreMovedAsideWithOneErrorLineForAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(SaveStores, DamagedStores, testing::Values("text", "pages"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_F(SaveStores, ANonIntegerValueIsLeftOutWithOneLineAndTheFileIsKept) {
+    SaveStore::setInt("SceneLevel", 2);
+    {
+        testing_support::SqliteFile other(dataDirectory() / SaveStoreService::FileName);
+        other.run("INSERT INTO entries VALUES ('Coin', 'abc'), ('fraction', 1.5), ('blob', x'00ff'), "
+                  "('above', 2147483648), ('below', -2147483649), ('highest', 2147483647), "
+                  "('lowest', -2147483648)");
+    }
+    restart();
+    for (const char* left : {"Coin", "fraction", "blob", "above", "below"}) {
+        EXPECT_FALSE(SaveStore::hasKey(left)) << left;
+    }
+    EXPECT_EQ(SaveStore::getInt("Coin", 500), 500);
+    EXPECT_EQ(SaveStore::getInt("highest"), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveStore::getInt("lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(SaveStore::getInt("SceneLevel"), 2);
+    EXPECT_EQ(tracedCount(R"("event":"diagnostic","level":"warning")"), 5);
+    EXPECT_EQ(tracedCount(R"(the value of \"Coin\" is the text \"abc\", not a 32-bit integer)"), 1);
+    EXPECT_EQ(errorLines(), 0);
+    EXPECT_TRUE(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").empty());
+    SaveStore::setInt("Coin", 7);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 7);
+    EXPECT_EQ(tracedCount(R"("event":"diagnostic")"), 4);
+}
+
+// Another program's database is not ours to add a table to.
+TEST_F(SaveStores, AFileWithOnlyTablesOfAnotherProgramIsMovedAsideForAFreshStore) {
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    std::filesystem::remove(file);
+    testing_support::SqliteFile(file).run("CREATE TABLE photos (name TEXT); INSERT INTO photos VALUES ('cat')");
+    restart();
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(tracedCount("it holds tables of something else (photos)"), 1);
+    std::vector<std::filesystem::path> aside = filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    testing_support::SqliteFile(aside[0]).run("SELECT name FROM photos");
+    SaveStore::setInt("Coin", 9);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 9);
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SaveStores, ATableOfOurNameThatOurWritesDoNotFitIsMovedAside) {
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    testing_support::SqliteFile(file).run("CREATE TABLE entries (key TEXT, value INTEGER)");
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+    SaveStore::setInt("Coin", 3);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 3);
+}
+
+// The quick check passes such a file, and then a lookup misses a row: a deleted key stays saved.
+TEST_F(SaveStores, AFileWhoseRowsAreOutOfKeyOrderIsMovedAside) {
+    SaveStore::setInt("aaaa", 1);
+    SaveStore::setInt("bbbb", 2);
+    restart();
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    std::string bytes = readFile(file);
+    std::size_t at = bytes.find("aaaa");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "cccc");
+    writeFile(file, bytes);
+    EXPECT_FALSE(SaveStore::hasKey("bbbb"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(tracedCount("row not in PRIMARY KEY order"), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+}
+
+TEST_F(SaveStores, OurTableBesideAnotherOneIsOurStoreStill) {
+    SaveStore::setInt("Coin", 12);
+    testing_support::SqliteFile(dataDirectory() / SaveStoreService::FileName).run("CREATE TABLE notes (t TEXT)");
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 12);
+    EXPECT_EQ(errorLines(), 0);
+}
 
 TEST_F(SaveStores, ADataDirectoryThatCannotBeMadeKeepsValuesInMemoryWithOneErrorLine) {
     writeFile(dataDirectory() / "a-file", "not a directory");
