@@ -152,6 +152,17 @@ int Window::pointHeight() const {
 // its drawing size already reads as the display's, which crops the picture.
 void Window::toggleFullscreen() {
     SDL_Window* window = window_.get();
+#ifdef __EMSCRIPTEN__
+    // In the browser a page cannot move its canvas over the display: the browser shows the
+    // canvas alone instead, once it allows it (at the next touch, click or key).
+    if (!restore_) {
+        restore_ = SDL_Rect{};
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        restore_.reset();
+        SDL_SetWindowFullscreen(window, 0);
+    }
+#else
     if (!restore_) {
         SDL_Rect windowed{};
         SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
@@ -170,6 +181,7 @@ void Window::toggleFullscreen() {
         SDL_SetWindowPosition(window, restore_->x, restore_->y);
         restore_.reset();
     }
+#endif
 }
 
 bool Window::fillsDisplay() const {
