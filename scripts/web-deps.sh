@@ -36,52 +36,48 @@ write_source_list() {
 fetch_source() {
     local package="$1"
     local found
-    found="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1)"
+    found="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -n 1)"
     if [ -z "$found" ]; then
         (cd "$sources" && "${apt_source[@]}" source "$package") >>"$BRAWL_LOG" 2>&1
-        found="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1)"
+        found="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -n 1)"
     fi
-    [ -n "$found" ] || { echo "web-deps: no source of $package was unpacked" >&2; exit 1; }
+    [ -n "$found" ] || { echo "web-deps: no source of $package was unpacked" >&2; return 1; }
     echo "$found"
 }
 
 built() { [ -f "$prefix/.built-$1" ]; }
 mark_built() { touch "$prefix/.built-$1"; }
 
+# Builds and installs the CMake project of Debian's source package `$1` with the options given.
+# (The steps run as the condition of `step`, where `set -e` does not hold: each failure returns.)
 emcmake_build() {
-    local source_dir="$1" build_dir="$2"
-    shift 2
+    local source_dir build_dir
+    source_dir="$(fetch_source "$1")" || return 1
+    build_dir="$source_dir/build-web"
+    shift
     emcmake cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DBUILD_SHARED_LIBS=OFF "$@"
-    cmake --build "$build_dir" -j "$jobs"
+        -DBUILD_SHARED_LIBS=OFF "$@" || return 1
+    cmake --build "$build_dir" -j "$jobs" || return 1
     cmake --install "$build_dir"
 }
 
 build_sdl() {
-    local src
-    src="$(fetch_source libsdl2 libsdl2)"
-    emcmake_build "$src" "$src/build-web" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+    emcmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
 }
 
 build_freetype() {
-    local src
-    src="$(fetch_source freetype freetype)"
-    emcmake_build "$src" "$src/build-web" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    emcmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
 build_ttf() {
-    local src
-    src="$(fetch_source libsdl2-ttf libsdl2-ttf)"
-    emcmake_build "$src" "$src/build-web" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+    emcmake_build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 }
 
 # Only what the game plays: the mixer's own WAV reader, no decoder library.
 build_mixer() {
-    local src
-    src="$(fetch_source libsdl2-mixer libsdl2-mixer)"
-    emcmake_build "$src" "$src/build-web" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    emcmake_build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
         -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF \
         -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
         -DSDL2MIXER_WAVPACK=OFF
@@ -91,25 +87,23 @@ build_mixer() {
 # without threads or extension loading.
 build_sqlite() {
     local src
-    src="$(fetch_source sqlite3 sqlite3)"
+    src="$(fetch_source sqlite3)" || return 1
     if [ ! -f "$src/build-host/sqlite3.c" ]; then
         mkdir -p "$src/build-host"
-        (cd "$src/build-host" && ../configure >/dev/null && make sqlite3.c)
+        (cd "$src/build-host" && ../configure >/dev/null && make sqlite3.c) || return 1
     fi
     emcc -O2 -c "$src/build-host/sqlite3.c" -o "$src/build-host/sqlite3.o" -DSQLITE_THREADSAFE=0 \
-        -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
-    emar rcs "$prefix/lib/libsqlite3.a" "$src/build-host/sqlite3.o"
+        -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 || return 1
+    emar rcs "$prefix/lib/libsqlite3.a" "$src/build-host/sqlite3.o" || return 1
     cp "$src/build-host/sqlite3.h" "$src/build-host/sqlite3ext.h" "$prefix/include/"
 }
 
 # Bullet's three libraries the ragdolls use, in single precision as Debian's own package.
 build_bullet() {
-    local src
-    src="$(fetch_source bullet bullet)"
-    emcmake_build "$src" "$src/build-web" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
+    emcmake_build bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
         -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
         -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
-        -DINSTALL_LIBS=ON -DUSE_DOUBLE_PRECISION=OFF -DBULLET2_MULTITHREADING=OFF
+        -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DUSE_DOUBLE_PRECISION=OFF -DBULLET2_MULTITHREADING=OFF
 }
 
 # Header-only libraries come from the machine's own Debian packages (packages.txt), copied so
@@ -117,7 +111,7 @@ build_bullet() {
 build_headers() {
     local into="$prefix/include/web-headers"
     mkdir -p "$into/stb"
-    cp -r /usr/include/nlohmann /usr/include/CLI "$into/"
+    cp -r /usr/include/nlohmann /usr/include/CLI "$into/" || return 1
     cp /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h "$into/stb/"
 }
 
