@@ -4,8 +4,8 @@
 //     its first-start milestone reaches a stand-in of the analytics server on the same port;
 //  2. the page loaded again keeps the coins that run ended with (the saves live in IndexedDB)
 //     and the device id;
-//  3. on level 1 a finger drags the Front Kick card onto the enemy next to the fighter, and the
-//     fighter plays it;
+//  3. on level 1, on a phone's page, a finger drags the Front Kick card onto the enemy next to
+//     the fighter, and the fighter plays it;
 // and no page ever writes an error to its console.
 // Usage: node browser-test.mjs BUILD_FOLDER. Prints one line per step and ends with
 // "N passed, N failed"; exits 1 on a failure.
@@ -52,9 +52,11 @@ function check(what, condition, detail = '') {
 
 const errorsOf = (page) => page.console.filter((entry) => entry.level === 'error');
 
-async function openPage(browser, url) {
+// A page of Width × Height points; a phone's has two or more pixels to the point.
+async function openPage(browser, url, { pixelsPerPoint = 1, phone = false } = {}) {
   const page = await browser.newPage();
-  await page.send('Emulation.setDeviceMetricsOverride', { width: Width, height: Height, deviceScaleFactor: 1, mobile: false });
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: Width, height: Height, deviceScaleFactor: pixelsPerPoint, mobile: phone });
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: FrameMeter });
   await page.goto(url);
@@ -111,13 +113,15 @@ async function reloadKeepsSaves(browser, base, { coins, won, deviceId }) {
   return page;
 }
 
-// Screen points of the 1280 × 720 page (y down): the hand's fourth card (Front Kick with this
-// seed) and enemy 1, who stands beside the fighter when the first turn is the player's.
+// Points of the 1280 × 720 page (y down; the phone's page draws at two pixels to the point): the
+// hand's fourth card (Front Kick with this seed) and enemy 1, who stands beside the fighter when
+// the first turn is the player's.
 const FrontKickCard = { x: 740, y: 630 };
 const EnemyOne = { x: 765, y: 355 };
 
 async function touchPlaysACard(browser, base) {
-  const page = await openPage(browser, `${base}?scene=Level_1&seed=${Seed}&trace=/dev/stdout`);
+  const page = await openPage(browser, `${base}?scene=Level_1&seed=${Seed}&trace=/dev/stdout`,
+                              { pixelsPerPoint: 2, phone: true });
   const momentum = (points) => (text) => text.includes(`"name":"APText","text":"${points}"`);
   await page.waitForConsole(momentum(3), 60, "the player's first turn");
   // The hand is dealt with a short animation after the momentum is given.

@@ -84,6 +84,10 @@ SDL_Point windowSizeFor(SDL_Point asked, SDL_Rect desktop) {
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* why) {
     ForeignAllocations driver;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (InBrowser) {
+        // A phone's screen has two or three pixels to the page's point: draw at its own pixels.
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    }
     SDL_Point size{settings.width, settings.height};
     SDL_Rect desktop{};
     if (settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
