@@ -5,7 +5,7 @@
 //  2. the page loaded again keeps the coins that run ended with (the saves live in IndexedDB)
 //     and the device id;
 //  3. on level 1, on a phone's page, a finger drags the Front Kick card onto the enemy next to
-//     the fighter, and the fighter plays it;
+//     the fighter, and the fighter plays it; on a desktop's page the mouse does the same;
 // and no page ever writes an error to its console.
 // Usage: node browser-test.mjs BUILD_FOLDER. Prints one line per step and ends with
 // "N passed, N failed"; exits 1 on a failure.
@@ -119,21 +119,24 @@ async function reloadKeepsSaves(browser, base, { coins, won, deviceId }) {
 const FrontKickCard = { x: 740, y: 630 };
 const EnemyOne = { x: 765, y: 355 };
 
-async function touchPlaysACard(browser, base) {
+// `device` 'touch' on a phone's page (two pixels to the point), 'mouse' on a desktop's.
+async function dragPlaysACard(browser, base, device) {
+  const phone = device === 'touch';
   const page = await openPage(browser, `${base}?scene=Level_1&seed=${Seed}&trace=/dev/stdout`,
-                              { pixelsPerPoint: 2, phone: true });
+                              { pixelsPerPoint: phone ? 2 : 1, phone });
   const momentum = (points) => (text) => text.includes(`"name":"APText","text":"${points}"`);
   await page.waitForConsole(momentum(3), 60, "the player's first turn");
   // The hand is dealt with a short animation after the momentum is given.
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const kicked = page.waitForConsole((text) => text.includes('"object":"Player","trigger":"frontKick"'), 20, 'the kick');
   const paid = page.waitForConsole(momentum(2), 20, 'the momentum paid for the card');
-  await page.touchDrag(FrontKickCard, EnemyOne);
+  await page.drag(FrontKickCard, EnemyOne, { with: device });
+  const what = `a ${device} drag plays a card`;
   try {
     await Promise.all([kicked, paid]);
-    check('a touch drag plays a card', true, 'the fighter kicks, and 1 of 3 momentum is paid');
+    check(what, true, 'the fighter kicks, and 1 of 3 momentum is paid');
   } catch (error) {
-    check('a touch drag plays a card', false, error.message);
+    check(what, false, error.message);
   }
   return page;
 }
@@ -143,11 +146,17 @@ async function main() {
   const base = `http://127.0.0.1:${server.address().port}/brawl.html`;
   const browser = await Chromium.launch({ width: Width, height: Height });
   const pages = [];
+  // Each page is closed once its step is done, so no two games share the saves at once.
+  const done = async (page) => {
+    pages.push(page);
+    await page.close();
+  };
   try {
     const first = await autoplayLevelOne(browser, base);
-    pages.push(first.page);
-    pages.push(await reloadKeepsSaves(browser, base, first));
-    pages.push(await touchPlaysACard(browser, base));
+    await done(first.page);
+    await done(await reloadKeepsSaves(browser, base, first));
+    await done(await dragPlaysACard(browser, base, 'touch'));
+    await done(await dragPlaysACard(browser, base, 'mouse'));
   } catch (error) {
     check('the browser test ran to its end', false, error.message);
   } finally {

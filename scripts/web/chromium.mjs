@@ -16,7 +16,8 @@ export class Chromium {
       '--no-first-run', '--no-default-browser-check', '--disable-gpu-sandbox', '--mute-audio',
       '--autoplay-policy=no-user-gesture-required', 'about:blank',
     ];
-    const child = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A process group of its own: Chromium's helper processes end with it.
+    const child = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     const browser = new Chromium(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
     return browser;
@@ -73,7 +74,7 @@ export class Chromium {
   async newPage() {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     await page.send('Runtime.enable');
     await page.send('Log.enable');
     await page.send('Page.enable');
@@ -86,17 +87,25 @@ export class Chromium {
     } catch {
       // Already gone.
     }
-    this.child.kill('SIGKILL');
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch {
+      // The group has ended already.
+    }
     await this.exited;
-    // Chromium's helpers may still be writing their last files for a moment.
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (error) {
+      console.error(`warning: cannot remove Chromium's profile ${this.profile}: ${error.message}`);
+    }
   }
 }
 
 class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     // Every console line and error of the page, in order: { level, text }.
     this.console = [];
     this.waiters = [];
@@ -114,6 +123,11 @@ class Page {
 
   send(method, params = {}) {
     return this.browser.send(method, params, this.sessionId);
+  }
+
+  // Closes the tab; what its console said stays readable.
+  async close() {
+    await this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
   async goto(url) {
@@ -161,17 +175,23 @@ class Page {
     }
   }
 
-  // One finger pressed at `from`, moved to `to` in `steps` steps over about `ms`, and lifted.
-  async touchDrag(from, to, { steps = 12, ms = 400 } = {}) {
-    const point = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  // One finger (`with` 'touch') or the mouse's left button (`with` 'mouse') pressed at `from`,
+  // moved to `to` in `steps` steps over about `ms`, and lifted.
+  async drag(from, to, { with: device = 'touch', steps = 12, ms = 400 } = {}) {
+    const touch = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    const send = (phase, p) => (device === 'touch'
+      ? this.send('Input.dispatchTouchEvent', { type: `touch${phase}`, touchPoints: phase === 'End' ? [] : touch(p) })
+      : this.send('Input.dispatchMouseEvent', {
+        type: { Start: 'mousePressed', Move: 'mouseMoved', End: 'mouseReleased' }[phase],
+        x: p.x, y: p.y, button: 'left', buttons: phase === 'End' ? 0 : 1, clickCount: 1,
+      }));
+    await send('Start', from);
     for (let i = 1; i <= steps; ++i) {
       await new Promise((r) => setTimeout(r, ms / steps));
-      const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
-      await this.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(at) });
+      await send('Move', { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
     }
     await new Promise((r) => setTimeout(r, 100));
-    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await send('End', to);
   }
 }
 
