@@ -2,8 +2,12 @@
 # packages into BRAWL_WEB_PREFIX. Each gets the target name the native build finds, so the
 # libraries of src/ link the same names on both.
 
-set(BRAWL_WEB_PREFIX "$ENV{HOME}/.cache/brawl-web/prefix" CACHE PATH
-    "Where scripts/web-deps.sh installed the libraries built for the browser")
+if(DEFINED ENV{BRAWL_WEB_CACHE})
+    set(cache "$ENV{BRAWL_WEB_CACHE}")
+else()
+    set(cache "$ENV{HOME}/.cache/brawl-web")
+endif()
+set(BRAWL_WEB_PREFIX "${cache}/prefix" CACHE PATH "Where scripts/web-deps.sh installed the libraries built for the browser")
 if(NOT EXISTS "${BRAWL_WEB_PREFIX}/lib/libSDL2.a")
     message(FATAL_ERROR "no libraries for the browser in ${BRAWL_WEB_PREFIX}: run scripts/web-deps.sh first")
 endif()
