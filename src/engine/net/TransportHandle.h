@@ -8,8 +8,6 @@
 #include <curl/curl.h>
 #endif
 
-#include <string>
-
 namespace engine {
 
 struct TransportHandle {
@@ -23,7 +21,8 @@ struct TransportHandle {
     // The browser calls back between frames; the request system finishes the transfer in its
     // next poll, so the routine awaiting it resumes in the frame order.
     bool answered = false;
-    std::string formBody;
+    // The browser has no limit of its own for the connection, only for the whole request.
+    unsigned long timeoutMs = 0;
 #else
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -32,11 +31,10 @@ struct TransportHandle {
 };
 
 #ifdef __EMSCRIPTEN__
-struct WebTimeouts;
 struct WebTransfer;
 // Starts the browser's fetch of a prepared transfer; its handle's `fetch` stays null when the
 // browser refuses.
-void launchFetch(WebTransfer& transfer, const WebTimeouts& timeouts);
+void launchFetch(WebTransfer& transfer);
 #endif
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace {
 // Adds the time of its scope to a frame's total.
 class FrameTimer {
 public:
-    explicit FrameTimer(std::chrono::nanoseconds& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    explicit FrameTimer(std::chrono::nanoseconds& total)
+        : total_(total), start_(std::chrono::steady_clock::now()) {}
     ~FrameTimer() { total_ += std::chrono::steady_clock::now() - start_; }
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;

@@ -26,7 +26,7 @@ WebRequestSystem::~WebRequestSystem() {
 }
 
 void WebRequestSystem::launch(WebTransfer& transfer) {
-    launchFetch(transfer, timeouts);
+    launchFetch(transfer);
     if (!transfer.handle->fetch) {
         transfer.failLocally(WebTransfer::Failure::Network, "the browser refused to start the request");
     }

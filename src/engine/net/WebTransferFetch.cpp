@@ -19,28 +19,27 @@ TransportHandle::~TransportHandle() {
     }
 }
 
-// The fetch itself starts when the request system launches it; here its settings are made.
+// The fetch itself starts when the request system launches it.
 void WebTransfer::openTransport(const WebTimeouts& timeouts) {
     handle = std::make_unique<TransportHandle>();
-    handle->formBody = formBody;
-    (void)timeouts;
+    handle->timeoutMs = static_cast<unsigned long>(timeouts.whole.count());
 }
 
 // Starts the browser's fetch; its answer is read in the request system's next poll.
-void launchFetch(WebTransfer& transfer, const WebTimeouts& timeouts) {
+void launchFetch(WebTransfer& transfer) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strncpy(attributes.requestMethod, transfer.method.c_str(), sizeof attributes.requestMethod - 1);
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attributes.timeoutMSecs = static_cast<unsigned long>(timeouts.whole.count());
+    attributes.timeoutMSecs = transfer.handle->timeoutMs;
     attributes.userData = transfer.handle.get();
     attributes.onsuccess = &markAnswered;
     attributes.onerror = &markAnswered;
     static const char* const formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
     if (transfer.method == "POST") {
         attributes.requestHeaders = formHeaders;
-        attributes.requestData = transfer.handle->formBody.data();
-        attributes.requestDataSize = transfer.handle->formBody.size();
+        attributes.requestData = transfer.formBody.data();
+        attributes.requestDataSize = transfer.formBody.size();
     }
     transfer.handle->fetch = emscripten_fetch(&attributes, transfer.url.c_str());
 }
