@@ -25,9 +25,6 @@ const char* encodingName(AudioType type) {
 } // namespace
 
 WebRequest WebRequest::start(std::shared_ptr<WebTransfer> transfer) {
-    if (!transfer->done) {
-        transfer->prepare(requests().timeouts);
-    }
     requests().start(transfer);
     return WebRequest(std::move(transfer));
 }

@@ -1,40 +1,26 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/Runtime.h"
+#include "engine/net/TransferJob.h"
+#include "engine/net/WebWorker.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
 
 #include <algorithm>
 #include <cassert>
-#include <mutex>
-#include <stdexcept>
 
 namespace engine {
-namespace {
-
-void initialiseLibcurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("cannot initialise libcurl");
-        }
-    });
-}
-
-} // namespace
 
 WebRequestSystem::WebRequestSystem() {
-    initialiseLibcurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) {
-        throw std::runtime_error("cannot make a libcurl multi handle");
-    }
     Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
 }
 
 WebRequestSystem::~WebRequestSystem() {
-    abandonAll("the game ended before the request completed");
-    curl_multi_cleanup(multi_);
+    worker_.reset();
+    for (const std::shared_ptr<WebTransfer>& transfer : running_) {
+        transfer->failLocally(WebTransfer::Failure::Network, "the game ended before the request completed");
+        traceCompletion(*transfer);
+    }
 }
 
 std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::string url, ResponseKind kind) {
@@ -42,17 +28,17 @@ std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::str
 }
 
 void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
+    std::unique_ptr<TransferJob> job = transfer->done ? nullptr : transfer->prepare(timeouts);
     Trace::record("web_request",
                   {{"request", transfer->serial}, {"method", transfer->method}, {"url", transfer->url}});
-    if (!transfer->done) {
-        if (CURLMcode code = curl_multi_add_handle(multi_, transfer->handle); code != CURLM_OK) {
-            transfer->failLocally(WebTransfer::Failure::Network, curl_multi_strerror(code));
-        }
-    }
-    if (transfer->done) {
+    if (!job) {
         traceCompletion(*transfer);
         return;
     }
+    if (!worker_) {
+        worker_ = std::make_unique<WebWorker>();
+    }
+    worker_->submit(std::move(job));
     running_.push_back(std::move(transfer));
 }
 
@@ -60,28 +46,16 @@ void WebRequestSystem::poll() {
     if (running_.empty()) {
         return;
     }
-    int stillRunning = 0;
-    if (CURLMcode code = curl_multi_perform(multi_, &stillRunning); code != CURLM_OK) {
-        Diagnostics::error(std::string("web requests cannot advance: ") + curl_multi_strerror(code));
-        abandonAll(curl_multi_strerror(code));
-        return;
+    if (std::string fault = worker_->takeFault(); !fault.empty()) {
+        Diagnostics::error(fault);
     }
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg != CURLMSG_DONE) {
-            continue;
-        }
-        // The message does not survive removing its handle.
-        CURL* handle = message->easy_handle;
-        CURLcode result = message->data.result;
+    for (const std::unique_ptr<TransferJob>& job : worker_->takeFinished()) {
         auto found = std::find_if(running_.begin(), running_.end(),
-                                  [&](const auto& t) { return t->handle == handle; });
-        assert(found != running_.end() && "libcurl reported a transfer this system did not start");
-        curl_multi_remove_handle(multi_, handle);
+                                  [&](const auto& t) { return t->serial == job->serial(); });
+        assert(found != running_.end() && "the network thread finished a request this system did not start");
         std::shared_ptr<WebTransfer> transfer = std::move(*found);
-        *found = std::move(running_.back());
-        running_.pop_back();
-        transfer->finish(result);
+        running_.erase(found);
+        transfer->complete(*job);
         traceCompletion(*transfer);
     }
 }
@@ -94,16 +68,6 @@ void WebRequestSystem::traceCompletion(const WebTransfer& transfer) {
                                    {"network_error", transfer.failure == Failure::Network},
                                    {"http_error", transfer.failure == Failure::Http},
                                    {"data_error", transfer.failure == Failure::Data}});
-}
-
-void WebRequestSystem::abandonAll(const std::string& why) {
-    std::vector<std::shared_ptr<WebTransfer>> abandoned = std::move(running_);
-    running_.clear();
-    for (const std::shared_ptr<WebTransfer>& transfer : abandoned) {
-        curl_multi_remove_handle(multi_, transfer->handle);
-        transfer->failLocally(WebTransfer::Failure::Network, why);
-        traceCompletion(*transfer);
-    }
 }
 
 } // namespace engine

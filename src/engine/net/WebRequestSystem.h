@@ -4,15 +4,18 @@
 #include "engine/net/WebTransfer.h"
 
 #include <cstdint>
-#include <curl/curl.h>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-// The runtime's web requests on one libcurl multi handle. `poll` advances them without ever
-// waiting (the main loop calls it once per frame, before the routines resume) and completes the
-// finished ones, so a routine awaiting one resumes in the same frame.
+class WebWorker;
+
+// The runtime's web requests. They run on a network thread of their own (started with the first
+// request that leaves the machine), so the frame thread never waits for the network, not even to
+// resolve a name or open a connection. `poll` (which the main loop calls once per frame, before
+// the routines resume) takes the answers that have arrived and completes their requests, so a
+// routine awaiting one resumes in the same frame.
 class WebRequestSystem {
 public:
     WebRequestSystem();
@@ -22,7 +25,7 @@ public:
     WebRequestSystem& operator=(const WebRequestSystem&) = delete;
 
     std::shared_ptr<WebTransfer> make(std::string method, std::string url, ResponseKind kind);
-    // Starts a prepared transfer, or completes at once one that failed locally.
+    // Starts a transfer, or completes at once one that fails locally.
     void start(std::shared_ptr<WebTransfer> transfer);
     void poll();
     std::size_t runningCount() const { return running_.size(); }
@@ -31,9 +34,8 @@ public:
 
 private:
     void traceCompletion(const WebTransfer& transfer);
-    void abandonAll(const std::string& why);
 
-    CURLM* multi_ = nullptr;
+    std::unique_ptr<WebWorker> worker_;
     std::vector<std::shared_ptr<WebTransfer>> running_;
     std::uint64_t nextSerial_ = 1;
 };

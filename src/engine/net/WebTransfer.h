@@ -4,8 +4,6 @@
 #include "engine/net/WebRequest.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <curl/curl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,25 +11,27 @@
 namespace engine {
 
 class Texture;
+class TransferJob;
 
 // What a request does with the answer's body.
 enum class ResponseKind { Text, File, Texture, Audio };
 
-// The state of one request: its libcurl handle while it runs, its answer once it is done.
-// Shared by the handles the game holds and by the request system while it runs.
+// The state of one request as the game sees it, on the frame thread: what was asked for, and the
+// answer once it is done. Shared by the handles the game holds and by the request system while
+// it runs; the network thread works on a TransferJob of its own and never touches this.
 struct WebTransfer {
     enum class Failure { None, Network, Http, Data };
 
     WebTransfer(std::uint64_t serial, std::string method, std::string url, ResponseKind kind);
-    ~WebTransfer();
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
 
-    // Makes the libcurl handle; on a problem the transfer is done at once, failed locally.
-    void prepare(const WebTimeouts& timeouts);
+    // The job the network thread runs; nothing when the request failed here already (a URL that
+    // is not to be sent, a download file that cannot be written), and is done.
+    std::unique_ptr<TransferJob> prepare(const WebTimeouts& timeouts);
     void failLocally(Failure kind, std::string why);
-    // After libcurl reports the transfer done.
-    void finish(CURLcode result);
+    // Takes the answer of the job that ran it.
+    void complete(TransferJob& job);
 
     const std::uint64_t serial;
     const std::string method;
@@ -41,7 +41,6 @@ struct WebTransfer {
     std::filesystem::path target;
     AudioType audioType = AudioType::WAV;
 
-    CURL* handle = nullptr;
     bool done = false;
     long responseCode = 0;
     Failure failure = Failure::None;
@@ -49,22 +48,6 @@ struct WebTransfer {
     std::string body;
     std::shared_ptr<Texture> texture;
     std::shared_ptr<AudioClip> clip;
-
-private:
-    static std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* self);
-    static std::size_t appendToFile(char* data, std::size_t size, std::size_t count, void* self);
-    bool openPartialFile();
-    void setOptions(const WebTimeouts& timeouts);
-    void deliver();
-    void completeFile();
-    void decode();
-    void release();
-
-    curl_slist* headers_ = nullptr;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
-    std::filesystem::path partial_;
-    std::FILE* file_ = nullptr;
-    std::string fileError_;
 };
 
 } // namespace engine
