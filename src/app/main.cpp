@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
+#include "backend/SdlModule.h"
 #include "backend/headless/HeadlessBackend.h"
-#include "backend/sdl/SdlBackend.h"
-#include "backend/sdl/Video.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "scenes/SceneList.h"
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -25,36 +25,43 @@ std::vector<std::string> knownScenes() {
     return catalog.names();
 }
 
-// The backend a run plays on, and its screenshot when one was asked for.
+// The backend a run plays on, and why its screenshot was not written (when one was asked for).
 struct ChosenBackend {
     std::unique_ptr<engine::Backend> backend;
-    const backend::sdl::Screenshotter* screenshot = nullptr;
+    std::function<std::optional<std::string>()> screenshotProblem;
     bool windowed = false;
 };
 
 // A window when there is a desktop to open it on (and --headless is not given); otherwise the
-// fixed-step headless backend, which only starts SDL to draw a requested screenshot.
+// fixed-step headless backend, which only loads SDL to draw a requested screenshot.
 ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtime) {
     std::optional<backend::sdl::ScreenshotRequest> screenshot;
     if (options.screenshot) {
         screenshot = backend::sdl::ScreenshotRequest{*options.screenshot, options.atFrame};
     }
-    if (!options.headless && backend::sdl::displayAvailable()) {
-        backend::SdlSettings settings;
-        settings.screenshot = screenshot;
-        std::string why;
-        if (auto window = backend::SdlBackend::open(runtime, std::move(settings), &why)) {
-            const backend::sdl::Screenshotter* shot = &window->screenshot();
-            return {std::move(window), shot, true};
+    bool window = !options.headless && backend::displayAvailable();
+    if (!window && !screenshot) {
+        return {std::make_unique<backend::HeadlessBackend>(options.dt), {}, false};
+    }
+    std::string why;
+    const backend::SdlEntryPoints* sdl = backend::loadSdlModule(&why);
+    if (sdl && window) {
+        if (backend::DrawingBackend opened = sdl->openWindow(runtime, {screenshot}, &why); opened.backend) {
+            return {std::move(opened.backend), std::move(opened.screenshotProblem), true};
         }
+    }
+    if (window) {
         std::cerr << "brawl: " << why << "; running headless\n";
     }
-    if (screenshot) {
-        auto offscreen = std::make_unique<backend::OffscreenBackend>(options.dt, *screenshot);
-        const backend::sdl::Screenshotter* shot = &offscreen->screenshot();
-        return {std::move(offscreen), shot, false};
+    if (screenshot && sdl) {
+        backend::DrawingBackend offscreen = sdl->openOffscreen(options.dt, *screenshot);
+        return {std::move(offscreen.backend), std::move(offscreen.screenshotProblem), false};
     }
-    return {std::make_unique<backend::HeadlessBackend>(options.dt), nullptr, false};
+    auto headless = std::make_unique<backend::HeadlessBackend>(options.dt);
+    if (screenshot) {
+        return {std::move(headless), [why] { return std::optional{why + ": no screenshot was taken"}; }, false};
+    }
+    return {std::move(headless), {}, false};
 }
 
 std::optional<std::int64_t> framesToRun(const app::Options& options, bool windowed) {
@@ -102,8 +109,8 @@ int run(app::Options options) {
             std::cout << scenes::demoSummary(frames) << '\n';
         }
     }
-    if (chosen.screenshot) {
-        if (std::optional<std::string> problem = chosen.screenshot->problem()) {
+    if (chosen.screenshotProblem) {
+        if (std::optional<std::string> problem = chosen.screenshotProblem()) {
             std::cerr << "brawl: " << *problem << '\n';
             return 1;
         }

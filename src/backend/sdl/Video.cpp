@@ -31,10 +31,6 @@ void primeDriver(SDL_Renderer* renderer) {
 
 } // namespace
 
-bool displayAvailable() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
 std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     // The software renderer draws into the window's own surface: routing that through OpenGL
     // would load a GL driver for nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/SdlModule.h"
 #include "backend/sdl/SdlHandles.h"
 
 #include <memory>
@@ -7,9 +8,6 @@
 #include <string>
 
 namespace backend::sdl {
-
-// Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
-bool displayAvailable();
 
 // SDL's video subsystem, started for as long as this lives.
 class VideoSubsystem {
