@@ -3,20 +3,18 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
 #include "engine/storage/StoreFiles.h"
+#include "engine/storage/StoreWriter.h"
 
 #include <algorithm>
 #include <sqlite3.h>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
-                                    "value INTEGER NOT NULL) WITHOUT ROWID";
+constexpr const char* HasTable = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'";
 constexpr const char* SelectAll = "SELECT key, value FROM entries";
-constexpr const char* Upsert =
-    "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-constexpr const char* Erase = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* InMemoryUntilQuit = "; its values are kept in memory until the game quits";
 
 // Codes that say the file holds something other than a healthy store of ours; every other
@@ -55,7 +53,7 @@ KeyValueStore::KeyValueStore(std::string name, std::filesystem::path file)
 }
 
 KeyValueStore::~KeyValueStore() {
-    close();
+    flush();
 }
 
 std::optional<int> KeyValueStore::find(std::string_view key) const {
@@ -81,17 +79,9 @@ void KeyValueStore::deleteKey(std::string_view key) {
     if (auto found = values_.find(key); found != values_.end()) {
         values_.erase(found);
     }
-    if (!db_) {
-        return;
-    }
-    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    bool saved = sqlite3_step(erase_) == SQLITE_DONE;
-    std::string failure = saved ? "" : sqlite3_errmsg(db_);
-    sqlite3_reset(erase_);
-    sqlite3_clear_bindings(erase_);
-    if (!saved) {
-        keepInMemory("cannot delete \"" + std::string(key) + "\" from the " + name_ + " store " +
-                     file_.string() + " (" + failure + ")");
+    reportFailure();
+    if (writer_) {
+        writer_->erase(key);
     }
 }
 
@@ -101,23 +91,32 @@ void KeyValueStore::store(std::string_view key, int value) {
     } else {
         values_.emplace(key, value);
     }
-    if (!db_) {
+    reportFailure();
+    if (writer_) {
+        writer_->set(key, value);
+    }
+}
+
+void KeyValueStore::flush() {
+    if (writer_) {
+        writer_->flush();
+        reportFailure();
+    }
+}
+
+void KeyValueStore::reportFailure() {
+    if (!writer_) {
         return;
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, value);
-    bool saved = sqlite3_step(upsert_) == SQLITE_DONE;
-    std::string failure = saved ? "" : sqlite3_errmsg(db_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (!saved) {
-        keepInMemory("cannot save \"" + std::string(key) + "\" in the " + name_ + " store " + file_.string() +
-                     " (" + failure + ")");
+    if (std::optional<std::string> failure = writer_->takeFailure()) {
+        writer_.reset();
+        Diagnostics::error(*failure + InMemoryUntilQuit);
     }
 }
 
 void KeyValueStore::keepInMemory(const std::string& why) {
     close();
+    writer_.reset();
     Diagnostics::error(why + InMemoryUntilQuit);
 }
 
@@ -129,9 +128,17 @@ void KeyValueStore::openOrRecover() {
                            name_ + " store (" + directoryError.message() + ")" + InMemoryUntilQuit);
         return;
     }
+    std::error_code missing;
+    if (!std::filesystem::exists(file_, missing)) {
+        // Made with the first write, in that write's transaction: a store that is only read,
+        // or a fresh one, costs no write at start.
+        writer_ = std::make_unique<StoreWriter>(name_ + " store", file_, nullptr);
+        return;
+    }
     std::string problem;
     switch (open(problem)) {
     case OpenResult::Opened:
+        writer_ = std::make_unique<StoreWriter>(name_ + " store", file_, std::exchange(db_, nullptr));
         return;
     case OpenResult::Unusable:
         replaceUnusableFile(problem);
@@ -154,12 +161,7 @@ void KeyValueStore::replaceUnusableFile(const std::string& problem) {
         keepInMemory(what + " and " + moveProblem);
         return;
     }
-    std::string freshProblem;
-    if (open(freshProblem) != OpenResult::Opened) {
-        keepInMemory(what + "; moved it to " + aside.string() + " but cannot make a fresh one (" +
-                     freshProblem + ")");
-        return;
-    }
+    writer_ = std::make_unique<StoreWriter>(name_ + " store", file_, nullptr);
     Diagnostics::error(what + "; moved it to " + aside.string() + " and started a fresh one");
 }
 
@@ -178,10 +180,10 @@ KeyValueStore::OpenResult KeyValueStore::open(std::string& problem) {
         problem = "the file is read-only";
         return OpenResult::Unwritable;
     }
-    return prepareStatements(problem) ? OpenResult::Opened : OpenResult::Unwritable;
+    return OpenResult::Opened;
 }
 
-// Checks the file, makes the table if it is new and reads every value.
+// Checks the file and reads every value; a file without the table holds none yet.
 KeyValueStore::OpenResult KeyValueStore::load(std::string& problem) {
     auto failed = [&](int code) {
         problem = sqlite3_errmsg(db_);
@@ -197,8 +199,16 @@ KeyValueStore::OpenResult KeyValueStore::load(std::string& problem) {
         problem = "integrity check: " + oneLine(verdict);
         return OpenResult::Unusable;
     }
-    if (int code = sqlite3_exec(db_, CreateTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
-        return failed(code);
+    sqlite3_stmt* hasTable = nullptr;
+    int found = sqlite3_prepare_v2(db_, HasTable, -1, &hasTable, nullptr);
+    found = found == SQLITE_OK ? sqlite3_step(hasTable) : found;
+    bool empty = found == SQLITE_ROW && sqlite3_column_int(hasTable, 0) == 0;
+    sqlite3_finalize(hasTable);
+    if (found != SQLITE_ROW) {
+        return failed(found);
+    }
+    if (empty) {
+        return OpenResult::Opened;
     }
     sqlite3_stmt* select = nullptr;
     int code = sqlite3_prepare_v2(db_, SelectAll, -1, &select, nullptr);
@@ -227,20 +237,7 @@ bool KeyValueStore::quickCheck(std::string& verdict) {
     return ran;
 }
 
-bool KeyValueStore::prepareStatements(std::string& problem) {
-    if (sqlite3_prepare_v2(db_, Upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, Erase, -1, &erase_, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
-}
-
 void KeyValueStore::close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(erase_);
-    upsert_ = nullptr;
-    erase_ = nullptr;
     sqlite3_close(db_);
     db_ = nullptr;
 }

@@ -3,22 +3,26 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
-// Integers by key in one SQLite file, read into memory when the store opens. Every write is its
-// own committed transaction and is on disk (synchronous=FULL) when the call returns; keys are
-// always bound as statement parameters.
+class StoreWriter;
+
+// Integers by key in one SQLite file, read into memory when the store opens. Writes change the
+// values at once and go to the file on the store's own thread (StoreWriter), in order, each on
+// disk (synchronous=FULL) a moment later, so a frame never waits for the disk; everything written
+// is on disk once the store closes. Keys are always bound as statement parameters.
 //
 // Faults never stop the game and are never silent: a file that is not a usable store is moved
 // aside under a time-stamped name and a fresh store is made; a file or directory that cannot be
-// written leaves the values in memory for the rest of the run. Each fault gets one error line.
+// written leaves the values in memory for the rest of the run. Each fault gets one error line,
+// a fault in writing at the next write, the next flush or the end of the frame.
 class KeyValueStore {
 public:
     // `name` names the store in traces and error lines. An empty `file` (a runtime without a data
@@ -35,10 +39,15 @@ public:
     void setBool(std::string_view key, bool value);
     void deleteKey(std::string_view key);
 
+    // Waits until every write so far is on disk (or has failed, which it then reports).
+    void flush();
+    // Reports a fault in writing, if one happened since the last call.
+    void reportFailure();
+
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
     // False while the values live only in memory.
-    bool isDurable() const { return db_ != nullptr; }
+    bool isDurable() const { return writer_ != nullptr; }
 
 private:
     enum class OpenResult { Opened, Unusable, Unwritable };
@@ -48,7 +57,6 @@ private:
     OpenResult open(std::string& problem);
     OpenResult load(std::string& problem);
     bool quickCheck(std::string& verdict);
-    bool prepareStatements(std::string& problem);
     void close();
     void store(std::string_view key, int value);
     void keepInMemory(const std::string& why);
@@ -56,9 +64,8 @@ private:
     std::string name_;
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
+    sqlite3* db_ = nullptr; // while opening; then the writer's
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 } // namespace engine

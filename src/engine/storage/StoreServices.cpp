@@ -1,5 +1,6 @@
 #include "engine/storage/StoreServices.h"
 
+#include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -10,10 +11,19 @@ std::filesystem::path inDataDirectory(const char* fileName) {
     return directory.empty() ? std::filesystem::path{} : directory / fileName;
 }
 
+// A fault in writing is reported by the end of the frame it was found in.
+void reportFailuresEachFrame(KeyValueStore& store) {
+    Runtime::current().addFrameHook(FramePhase::EndOfFrame, [&store] { store.reportFailure(); });
+}
+
 } // namespace
 
-SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {}
+SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {
+    reportFailuresEachFrame(*this);
+}
 
-PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {}
+PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {
+    reportFailuresEachFrame(*this);
+}
 
 } // namespace engine

@@ -35,6 +35,12 @@ std::vector<std::filesystem::path> filesStartingWith(const std::filesystem::path
     return found;
 }
 
+// Waits until both stores' writes are on disk, or have failed and been reported.
+void flushStores() {
+    Runtime::current().service<SaveStoreService>().flush();
+    Runtime::current().service<PreferenceStoreService>().flush();
+}
+
 } // namespace
 
 TEST_F(SaveStores, AFreshStoreHasNoKeysAndGivesTheFallback) {
@@ -68,6 +74,39 @@ TEST_F(SaveStores, ADeletedKeyStaysDeletedInTheNextRun) {
     EXPECT_FALSE(SaveStore::hasKey("Coin"));
     EXPECT_EQ(SaveStore::getInt("Coin", 500), 500);
     EXPECT_EQ(SaveStore::getInt("SceneLevel"), 2);
+}
+
+TEST_F(SaveStores, WritesReachTheFileInTheOrderTheyWereMadeHoweverManyAreWaiting) {
+    for (int i = 0; i < 200; ++i) {
+        SaveStore::setInt("Coin", i);
+        SaveStore::deleteKey("Gone");
+        SaveStore::setInt("Gone", i);
+        SaveStore::deleteKey(i % 2 == 0 ? "Gone" : "Other");
+    }
+    SaveStore::setInt("Other", 5);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 199);
+    EXPECT_EQ(SaveStore::getInt("Gone", -1), 199);
+    EXPECT_EQ(SaveStore::getInt("Other"), 5);
+}
+
+TEST_F(SaveStores, AStoreMakesItsFileWithItsFirstWriteAndAnEmptyFileIsAnEmptyStore) {
+    const std::filesystem::path save = dataDirectory() / SaveStoreService::FileName;
+    const std::filesystem::path preferences = dataDirectory() / PreferenceStoreService::FileName;
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    flushStores();
+    EXPECT_FALSE(std::filesystem::exists(save));
+    writeFile(preferences, "");
+    EXPECT_FALSE(PreferenceStore::hasKey("VexaKitEvent_firstUseCard"));
+    SaveStore::setInt("Coin", 3);
+    PreferenceStore::setInt("VexaKitEvent_firstUseCard", 1);
+    flushStores();
+    EXPECT_TRUE(std::filesystem::exists(save));
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 3);
+    EXPECT_EQ(PreferenceStore::getInt("VexaKitEvent_firstUseCard"), 1);
+    EXPECT_TRUE(filesStartingWith(dataDirectory(), "preferences.sqlite3.corrupt-").empty());
+    EXPECT_EQ(errorLines(), 0);
 }
 
 TEST_F(SaveStores, ABooleanIsTheIntegerZeroOrOne) {
@@ -169,9 +208,11 @@ TEST_F(SaveStores, ADataDirectoryThatCannotBeMadeKeepsValuesInMemoryWithOneError
 TEST_F(SaveStores, ADirectoryLostDuringTheRunKeepsTheValueInMemoryWithOneErrorLine) {
     start(dataDirectory() / "data");
     SaveStore::setInt("Coin", 1);
+    flushStores();
     std::filesystem::remove_all(dataDirectory() / "data");
     SaveStore::setInt("Coin", 2);
     SaveStore::setInt("SceneLevel", 4);
+    flushStores();
     EXPECT_EQ(SaveStore::getInt("Coin"), 2);
     EXPECT_EQ(SaveStore::getInt("SceneLevel"), 4);
     EXPECT_EQ(tracedCount("cannot save \\\"Coin\\\" in the save store"), 1);
@@ -189,6 +230,7 @@ TEST_F(SaveStores, AReadOnlyDirectoryKeepsTheStoredValuesReadable) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(SaveStore::getInt("Coin"), 11);
     SaveStore::setInt("Coin", 12);
+    flushStores();
     EXPECT_EQ(SaveStore::getInt("Coin"), 12);
     EXPECT_EQ(errorLines(), 1);
     std::filesystem::permissions(dataDirectory(), std::filesystem::perms::owner_all);
