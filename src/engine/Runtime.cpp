@@ -34,8 +34,12 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     // Objects end first, while every service they may call in their end steps still exists.
     scenes_->unloadAll();
+    // A service ending may look another one up, but no longer itself.
     while (!services_.empty()) {
+        ServiceEntry last = std::move(services_.back());
         services_.pop_back();
+        serviceSlots_[last.slot] = nullptr;
+        last.object.reset();
     }
     scenes_.reset();
     world_.reset();

@@ -2,12 +2,12 @@
 
 #include "engine/platform/Application.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -75,23 +75,27 @@ public:
 
     void addFrameHook(FramePhase phase, std::function<void()> hook);
 
-    // An engine service, made on first use and ended with the runtime (after every scene).
+    // An engine service, made on first use and ended with the runtime (after every scene). Found
+    // by a number each service type draws once for the program: many are looked up every frame.
     template <class T>
     T& service() {
-        for (const ServiceEntry& entry : services_) {
-            if (entry.type == typeid(T)) {
-                return *static_cast<T*>(entry.object.get());
-            }
+        static const std::size_t slot = nextServiceSlot_++;
+        if (slot >= serviceSlots_.size()) {
+            serviceSlots_.resize(slot + 1, nullptr);
+        }
+        if (void* made = serviceSlots_[slot]) {
+            return *static_cast<T*>(made);
         }
         auto created = std::make_shared<T>();
-        services_.push_back({typeid(T), created});
+        services_.push_back({created, slot});
+        serviceSlots_[slot] = created.get();
         return *created;
     }
 
 private:
     struct ServiceEntry {
-        std::type_index type;
         std::shared_ptr<void> object;
+        std::size_t slot;
     };
 
     void runHooks(FramePhase phase);
@@ -112,7 +116,10 @@ private:
     bool logEnabled_ = true;
     // A deque: a hook may add hooks while it runs without moving the one that is running.
     std::deque<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
+    // In the order made, so that they end in the reverse order.
     std::vector<ServiceEntry> services_;
+    std::vector<void*> serviceSlots_;
+    static inline std::atomic<std::size_t> nextServiceSlot_ = 0;
 };
 
 } // namespace engine

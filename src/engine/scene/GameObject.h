@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -112,7 +114,12 @@ T* GameObject::getComponent() const {
         if (component->isDestroying()) {
             continue;
         }
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if constexpr (std::is_final_v<T>) {
+            // Only T itself is a T: comparing the type is enough, and far cheaper than a cast.
+            if (typeid(*component) == typeid(T)) {
+                return static_cast<T*>(component.get());
+            }
+        } else if (auto* match = dynamic_cast<T*>(component.get())) {
             return match;
         }
     }
