@@ -24,6 +24,7 @@
 #include "scenes/SceneList.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -128,13 +129,18 @@ void drawOurs(benchmark::State& state, bool accelerated, bool orbiting) {
     }
     std::int64_t frame = 0;
     Orbit path = Orbit::around(*Camera::main()->transform());
+    double painting = 0.0;
     for (auto _ : state) {
         if (orbiting) {
             orbit(path, ++frame);
         }
+        auto start = std::chrono::steady_clock::now();
         stage.painter->paint(*stage.runtime);
+        painting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         stage.finishFrame();
     }
+    // What the painter itself takes of a frame, before SDL draws what it was handed.
+    state.counters["painter ms"] = painting / static_cast<double>(state.iterations());
     state.counters["shapes"] = static_cast<double>(stage.painter->scene().drawnShapes());
     state.counters["label renders"] = static_cast<double>(stage.painter->texts().renders());
 }
