@@ -69,7 +69,10 @@ struct Stage {
         video = backend::sdl::VideoSubsystem::start(&why);
         if (video) {
             window = backend::sdl::Window::open(
-                {.width = Width, .height = Height, .hidden = true, .preferAccelerated = accelerated}, &why);
+                {.width = Width,
+                 .height = Height,
+                 .hidden = true,
+                 .renderer = accelerated ? backend::RendererChoice::Gl : backend::RendererChoice::Software}, &why);
         }
         if (!window || window->accelerated() != accelerated) {
             std::fprintf(stderr, "no %s renderer: %s\n", accelerated ? "accelerated" : "software",

@@ -25,6 +25,12 @@ std::vector<std::string> knownScenes() {
     return catalog.names();
 }
 
+backend::RendererChoice rendererChoice(const std::string& name) {
+    return name == "software" ? backend::RendererChoice::Software
+           : name == "gl"     ? backend::RendererChoice::Gl
+                              : backend::RendererChoice::Faster;
+}
+
 // The backend a run plays on, and why its screenshot was not written (when one was asked for).
 struct ChosenBackend {
     std::unique_ptr<engine::Backend> backend;
@@ -46,7 +52,8 @@ ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtim
     std::string why;
     const backend::SdlEntryPoints* sdl = backend::loadSdlModule(&why);
     if (sdl && window) {
-        if (backend::DrawingBackend opened = sdl->openWindow(runtime, {screenshot}, &why); opened.backend) {
+        backend::WindowRequest request{screenshot, rendererChoice(options.renderer)};
+        if (backend::DrawingBackend opened = sdl->openWindow(runtime, request, &why); opened.backend) {
             return {std::move(opened.backend), std::move(opened.screenshotProblem), true};
         }
     }

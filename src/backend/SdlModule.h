@@ -21,8 +21,14 @@ namespace backend {
 // Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
 bool displayAvailable();
 
+// How a window draws: with SDL's software renderer, with its OpenGL one, or with whichever of the
+// two draws a test picture faster as the window opens (which depends on the machine and the
+// display: here the software renderer wins offscreen, OpenGL in an X window).
+enum class RendererChoice { Faster, Software, Gl };
+
 struct WindowRequest {
     std::optional<sdl::ScreenshotRequest> screenshot;
+    RendererChoice renderer = RendererChoice::Faster;
 };
 
 // A backend that draws, and why its screenshot was not written (nothing when it was, or when none

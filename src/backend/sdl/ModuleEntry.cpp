@@ -8,6 +8,7 @@ namespace {
 DrawingBackend openWindow(engine::Runtime& runtime, const WindowRequest& request, std::string* why) {
     SdlSettings settings;
     settings.screenshot = request.screenshot;
+    settings.window.renderer = request.renderer;
     std::unique_ptr<SdlBackend> window = SdlBackend::open(runtime, std::move(settings), why);
     if (!window) {
         return {};

@@ -1,6 +1,7 @@
 #include "backend/sdl/Video.h"
 
 #include "backend/sdl/LeakScope.h"
+#include "backend/sdl/RendererTrial.h"
 
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,16 @@ void primeDriver(SDL_Renderer* renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
     SDL_RenderFlush(renderer);
+}
+
+// The renderer asked for (accelerated, else software), ready to draw; null when SDL cannot make it.
+RendererHandle makeRenderer(SDL_Window* window, bool accelerated) {
+    RendererHandle renderer(
+        SDL_CreateRenderer(window, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
+    if (renderer && accelerated) {
+        primeDriver(renderer.get());
+    }
+    return renderer;
 }
 
 } // namespace
@@ -71,23 +82,40 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         fail(why, "cannot open a window");
         return nullptr;
     }
-    RendererHandle renderer;
-    bool accelerated = false;
-    if (settings.preferAccelerated) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-        accelerated = renderer != nullptr;
-    }
-    if (accelerated) {
-        primeDriver(renderer.get());
-    }
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    bool accelerated = settings.renderer == RendererChoice::Gl;
+    RendererHandle renderer = makeRenderer(window.get(), accelerated);
+    if (!renderer && accelerated) {
+        accelerated = false;
+        renderer = makeRenderer(window.get(), false);
     }
     if (!renderer) {
         fail(why, "cannot draw into the window");
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(std::move(window), std::move(renderer), accelerated));
+    std::unique_ptr<Window> opened(new Window(std::move(window), std::move(renderer), accelerated));
+    if (settings.renderer == RendererChoice::Faster) {
+        opened->chooseFasterRenderer(settings.width, settings.height);
+    }
+    return opened;
+}
+
+// Tries the software renderer, then OpenGL, on a test picture the size of the window, and keeps
+// the faster; the software one when OpenGL cannot be had.
+void Window::chooseFasterRenderer(int width, int height) {
+    constexpr SDL_Color Black{0, 0, 0, 255};
+    softwareTrialMs_ = timeTrialPicture(renderer_.get(), width, height, Black);
+    renderer_.reset();
+    RendererHandle gl = makeRenderer(window_.get(), true);
+    if (gl) {
+        glTrialMs_ = timeTrialPicture(gl.get(), width, height, Black);
+        if (*glTrialMs_ < *softwareTrialMs_) {
+            renderer_ = std::move(gl);
+            accelerated_ = true;
+            return;
+        }
+        gl.reset();
+    }
+    renderer_ = makeRenderer(window_.get(), false);
 }
 
 Window::Window(WindowHandle window, RendererHandle renderer, bool accelerated)

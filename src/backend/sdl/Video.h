@@ -27,9 +27,9 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool hidden = false;
-    // The accelerated renderer where SDL offers one (OpenGL, also on a software GL), else SDL's
-    // software renderer; false asks for the software renderer outright.
-    bool preferAccelerated = true;
+    // Gl draws with SDL's accelerated renderer (OpenGL, also on a software GL) and falls back to
+    // its software renderer where SDL offers none.
+    RendererChoice renderer = RendererChoice::Gl;
 };
 
 // A resizable window and the renderer that draws into it. Needs a started VideoSubsystem.
@@ -43,6 +43,10 @@ public:
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool accelerated() const { return accelerated_; }
+    // What the test pictures took to draw when the renderer was chosen by measuring, in ms per
+    // frame; nothing for a renderer that was not tried.
+    std::optional<double> softwareTrialMs() const { return softwareTrialMs_; }
+    std::optional<double> glTrialMs() const { return glTrialMs_; }
     // Drawing pixels, and the window's own size in points (mouse positions come in points).
     int pixelWidth() const;
     int pixelHeight() const;
@@ -52,10 +56,13 @@ public:
 
 private:
     Window(WindowHandle window, RendererHandle renderer, bool accelerated);
+    void chooseFasterRenderer(int width, int height);
 
     WindowHandle window_;
     RendererHandle renderer_;
     bool accelerated_;
+    std::optional<double> softwareTrialMs_;
+    std::optional<double> glTrialMs_;
 };
 
 // A software renderer drawing into a picture in memory: no display, no video driver.
