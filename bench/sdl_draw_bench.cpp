@@ -7,8 +7,10 @@
 // orbiting runs turn the camera around the board every frame, so it redraws everything, the worst
 // case. Times are per frame, on the real-time clock (the GL driver draws on threads of its own),
 // including presenting the frame and reading one pixel back (which waits for a GL renderer to
-// finish). Ratios and goals are taken from the medians of the repetitions: run with
-// --benchmark_repetitions=5 on a busy machine.
+// finish). The goals: each renderer within 1.5 times plain SDL, and a frame within 8 ms with the
+// faster of the two, which a window chooses as it opens (on a busy machine OpenGL alone can miss
+// it: plain SDL on it then misses it too). Ratios and goals are taken from the medians of the
+// repetitions: run with --benchmark_repetitions=5 on a busy machine.
 #include "GoalReporter.h"
 
 #include "backend/sdl/FramePainter.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/Transform.h"
 #include "scenes/SceneList.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -40,7 +43,7 @@ constexpr int Height = 720;
 // Past the opening cut-scene and into the enemies' first walks.
 constexpr int SettlingFrames = 400;
 constexpr double RatioGoal = 1.5;
-constexpr double AcceleratedGoalMs = 8.0;
+constexpr double FrameGoalMs = 8.0;
 
 void openLevel2() {
     Log::setEnabled(false); // as the loading scene leaves it
@@ -57,29 +60,32 @@ struct Recorded {
     std::vector<SDL_Vertex> vertices;
 };
 
-// The level in a runtime, a hidden offscreen window and the painter, ready to draw.
+// SDL's video, started once for the whole program: some drivers cannot be started again.
+std::unique_ptr<backend::sdl::VideoSubsystem> video;
+
+std::unique_ptr<backend::sdl::Window> openWindow(bool accelerated, std::string* why) {
+    auto window = backend::sdl::Window::open(
+        {.width = Width,
+         .height = Height,
+         .hidden = true,
+         .renderer = accelerated ? backend::RendererChoice::Gl : backend::RendererChoice::Software},
+        why);
+    if (window && window->accelerated() != accelerated) {
+        *why = "SDL offers no accelerated renderer";
+        return nullptr;
+    }
+    return window;
+}
+
+// The level in a runtime, a hidden window and the painter, ready to draw.
 struct Stage {
-    std::unique_ptr<backend::sdl::VideoSubsystem> video;
     std::unique_ptr<backend::sdl::Window> window;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<backend::sdl::FramePainter> painter;
 
     explicit Stage(bool accelerated) {
         std::string why;
-        video = backend::sdl::VideoSubsystem::start(&why);
-        if (video) {
-            window = backend::sdl::Window::open(
-                {.width = Width,
-                 .height = Height,
-                 .hidden = true,
-                 .renderer = accelerated ? backend::RendererChoice::Gl : backend::RendererChoice::Software}, &why);
-        }
-        if (!window || window->accelerated() != accelerated) {
-            std::fprintf(stderr, "no %s renderer: %s\n", accelerated ? "accelerated" : "software",
-                         why.c_str());
-            window.reset();
-            return;
-        }
+        window = openWindow(accelerated, &why);
         runtime = std::make_unique<Runtime>(RuntimeOptions{3, {}, nullptr});
         scenes::addScenes(runtime->catalog());
         scenes::addResources(runtime->resources());
@@ -126,10 +132,6 @@ void orbit(const Orbit& path, std::int64_t frame) {
 
 void drawOurs(benchmark::State& state, bool accelerated, bool orbiting) {
     Stage stage(accelerated);
-    if (!stage.window) {
-        state.SkipWithError("the renderer is not available");
-        return;
-    }
     std::int64_t frame = 0;
     Orbit path = Orbit::around(*Camera::main()->transform());
     double painting = 0.0;
@@ -150,10 +152,6 @@ void drawOurs(benchmark::State& state, bool accelerated, bool orbiting) {
 
 void drawPlain(benchmark::State& state, bool accelerated) {
     Stage stage(accelerated);
-    if (!stage.window) {
-        state.SkipWithError("the renderer is not available");
-        return;
-    }
     std::vector<Recorded> picture;
     stage.painter->setObserver(
         [&picture](SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> run) {
@@ -201,11 +199,11 @@ void Draw_PlainSdl_Accelerated(benchmark::State& state) {
     drawPlain(state, true);
 }
 
-// Each renderer's median time per frame against plain SDL on the same renderer, and the goals:
-// the ratio for both renderers, the time itself for the accelerated one.
+// Each renderer's median time per frame against plain SDL on the same renderer, the goal for the
+// ratio, and the time of the faster renderer, which is what a window draws with unless told
+// otherwise, against the goal for a frame.
 void printGoals(const bench::MedianTimes& times, bench::Verdicts& verdicts) {
-    std::printf("%-24s %10s %10s %7s  %-10s %s\n", "Level_2, medians", "ours ms", "plain ms", "ratio", "<= 1.5x",
-                "<= 8 ms");
+    std::printf("%-28s %10s %10s %7s  %s\n", "Level_2, medians", "ours ms", "plain ms", "ratio", "<= 1.5x");
     for (std::string renderer : {"Software", "Accelerated"}) {
         std::optional<double> plain = times.median("Draw_PlainSdl_" + renderer);
         for (std::string ours : {"Ours", "OursOrbiting"}) {
@@ -215,28 +213,47 @@ void printGoals(const bench::MedianTimes& times, bench::Verdicts& verdicts) {
                 ratio = *drawn / *plain;
             }
             std::string label = renderer + (ours == "Ours" ? "" : ", orbiting");
-            std::printf("%-24s %10s %10s %7s  %-10s %s\n", label.c_str(), bench::shown(drawn).c_str(),
-                        bench::shown(plain).c_str(), bench::shown(ratio).c_str(), verdicts.judge(ratio, RatioGoal),
-                        renderer == "Accelerated" ? verdicts.judge(drawn, AcceleratedGoalMs) : "");
+            std::printf("%-28s %10s %10s %7s  %s\n", label.c_str(), bench::shown(drawn).c_str(),
+                        bench::shown(plain).c_str(), bench::shown(ratio).c_str(), verdicts.judge(ratio, RatioGoal));
         }
+    }
+    std::printf("\n%-28s %10s %10s %10s  %s\n", "the faster renderer", "software", "gl", "kept ms", "<= 8 ms");
+    for (std::string ours : {"Ours", "OursOrbiting"}) {
+        std::optional<double> software = times.median("Draw_" + ours + "_Software");
+        std::optional<double> gl = times.median("Draw_" + ours + "_Accelerated");
+        std::optional<double> kept = software && gl ? std::optional{std::min(*software, *gl)} : software ? software : gl;
+        std::printf("%-28s %10s %10s %10s  %s\n", ours == "Ours" ? "standing still" : "orbiting",
+                    bench::shown(software).c_str(), bench::shown(gl).c_str(), bench::shown(kept).c_str(),
+                    verdicts.judge(kept, FrameGoalMs));
     }
 }
 
+// The benchmarks of the renderers SDL offers here.
 void registerBenchmarks() {
     struct Entry {
         const char* name;
         void (*function)(benchmark::State&);
+        bool accelerated;
     };
     const Entry entries[] = {
-        {"Draw_Ours_Software", Draw_Ours_Software},
-        {"Draw_OursOrbiting_Software", Draw_OursOrbiting_Software},
-        {"Draw_PlainSdl_Software", Draw_PlainSdl_Software},
-        {"Draw_Ours_Accelerated", Draw_Ours_Accelerated},
-        {"Draw_OursOrbiting_Accelerated", Draw_OursOrbiting_Accelerated},
-        {"Draw_PlainSdl_Accelerated", Draw_PlainSdl_Accelerated},
+        {"Draw_Ours_Software", Draw_Ours_Software, false},
+        {"Draw_OursOrbiting_Software", Draw_OursOrbiting_Software, false},
+        {"Draw_PlainSdl_Software", Draw_PlainSdl_Software, false},
+        {"Draw_Ours_Accelerated", Draw_Ours_Accelerated, true},
+        {"Draw_OursOrbiting_Accelerated", Draw_OursOrbiting_Accelerated, true},
+        {"Draw_PlainSdl_Accelerated", Draw_PlainSdl_Accelerated, true},
     };
-    for (const Entry& entry : entries) {
-        benchmark::RegisterBenchmark(entry.name, entry.function)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (bool accelerated : {false, true}) {
+        std::string why;
+        if (!openWindow(accelerated, &why)) {
+            std::fprintf(stderr, "no %s renderer: %s\n", accelerated ? "accelerated" : "software", why.c_str());
+            continue;
+        }
+        for (const Entry& entry : entries) {
+            if (entry.accelerated == accelerated) {
+                benchmark::RegisterBenchmark(entry.name, entry.function)->Unit(benchmark::kMillisecond)->UseRealTime();
+            }
+        }
     }
 }
 
@@ -245,6 +262,12 @@ void registerBenchmarks() {
 int main(int argc, char** argv) {
     // No display needed: the offscreen driver gives both renderers.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string why;
+    video = backend::sdl::VideoSubsystem::start(&why);
+    if (!video) {
+        std::fprintf(stderr, "cannot start SDL's video: %s\n", why.c_str());
+        return 1;
+    }
     registerBenchmarks();
     bench::GoalReporter reporter(printGoals);
     return bench::runWithGoals(argc, argv, reporter);
