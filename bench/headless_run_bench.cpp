@@ -28,6 +28,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -201,7 +202,8 @@ const char* verdict(bool met) { return met ? "ok" : "OVER GOAL"; }
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string binary = argc > 1 ? argv[1] : BRAWL_BINARY;
+    // Options meant for Google Benchmark programs (scripts/bench.sh passes them to all) are not a binary.
+    std::string binary = argc > 1 && std::string_view(argv[1]).substr(0, 2) != "--" ? argv[1] : BRAWL_BINARY;
     Samples samples;
     if (!collect(binary, samples)) {
         std::fprintf(stderr, "a run of %s failed\n", binary.c_str());

@@ -16,3 +16,5 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Debian's libstb already contains the stb implementations: link it, never define them.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Bullet steps the ragdolls; Debian ships it with a pkg-config file and no CMake config.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

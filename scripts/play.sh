@@ -5,6 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target brawl
+source scripts/steps.sh
+step "play: configuring the release build" cmake --preset release
+step "play: building brawl (build/release)" cmake --build --preset release --target brawl
 exec build/release/src/app/brawl "$@"

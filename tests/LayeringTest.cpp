@@ -5,6 +5,7 @@
 //   backend   backend/                                 engine
 //   assets    assets/                                  engine
 //   shared    core/ telemetry/ camera/ feedback/       engine
+//             presentation/
 //   a game    tactics/ strike/ prototypes/throw/       shared, engine; never another game,
 //             prototypes/curve/ tools/                 the scenes, a backend or the assets
 //   scenes    scenes/                                  every game, shared, assets, engine
@@ -46,7 +47,7 @@ std::vector<Layer> makeLayers() {
         {"engine", {"engine"}, {}},
         {"backend", {"backend"}, {"engine"}},
         {"assets", {"assets"}, {"engine"}},
-        {"shared", {"core", "telemetry", "camera", "feedback"}, {"engine"}},
+        {"shared", {"core", "telemetry", "camera", "feedback", "presentation"}, {"engine"}},
     };
     std::vector<std::string> games;
     for (std::string_view game : Games) {

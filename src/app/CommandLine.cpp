@@ -118,7 +118,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
     cli.add_option("--seed", seed, "Seed of the random generator (a fresh one when omitted)");
     cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(CLI::Range(1e-6, 1.0));
-    cli.add_option("--data-dir", dataDir, "Where saves, preferences and the device id live");
+    cli.add_option("--data-dir", dataDir,
+                   "Where saves, preferences and the device id live (a headless run without it uses a "
+                   "throwaway directory)");
+    cli.add_flag("--debug-keys", options.debugKeys, "Turn on the debug keys (Q adds an enemy, B shows arrows)");
     cli.add_option("--trace", trace, "Write engine events as JSON lines to FILE");
     cli.add_option("--input-script", inputScript, "Drive the input from timed touches and keys in FILE");
     cli.add_option("--analytics-url", analyticsUrl,
@@ -155,6 +158,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     options.seed = seed;
     options.analyticsUrl = analyticsUrl;
     options.dataDir = dataDir.empty() ? defaultDataDirectory() : std::filesystem::path(dataDir);
+    options.dataDirGiven = !dataDir.empty();
     if (!trace.empty()) {
         if (std::string problem = checkWritableFile(trace, "the trace file"); !problem.empty()) {
             return fail(problem);

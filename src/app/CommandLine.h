@@ -20,6 +20,11 @@ struct Options {
     std::optional<std::uint32_t> seed;
     double dt = 1.0 / 60.0;
     std::filesystem::path dataDir;
+    // Whether --data-dir named it: a headless run otherwise keeps its saves in a throwaway
+    // directory, so a demo never touches the player's own.
+    bool dataDirGiven = false;
+    // The debug keys of the games (add an enemy, arrows) work only when asked for.
+    bool debugKeys = false;
     std::optional<std::filesystem::path> trace;
     std::optional<engine::InputScript> inputScript;
     std::optional<std::string> analyticsUrl;

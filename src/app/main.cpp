@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
+#include "app/ThrowawayDirectory.h"
 #include "backend/SdlModule.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
@@ -12,7 +14,9 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -81,6 +85,17 @@ std::optional<std::int64_t> framesToRun(const app::Options& options, bool window
     return windowed ? std::nullopt : std::optional{HeadlessDemoFrames};
 }
 
+// Where a run keeps its saves, said in the summary of a headless run.
+std::string savesNote(const app::Options& options, const app::ThrowawayDirectory* throwaway) {
+    if (throwaway) {
+        return "  saves: a throwaway directory, removed now (--data-dir DIR keeps them)";
+    }
+    if (options.dataDir.empty()) {
+        return "  saves: kept in memory for this run only";
+    }
+    return "  saves: " + options.dataDir.string();
+}
+
 int run(app::Options options) {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed ? *options.seed : std::random_device{}();
@@ -93,12 +108,24 @@ int run(app::Options options) {
             return 2;
         }
     }
+    // Made before the runtime and so removed after it, once the stores are closed.
+    std::optional<app::ThrowawayDirectory> throwaway;
     engine::Runtime runtime(std::move(runtimeOptions));
+    runtime.application().debugKeys = options.debugKeys;
+    // The games' log stays off from whichever scene the run starts in, as the loading scene
+    // would have it; --trace records every line.
+    engine::Log::setEnabled(false);
     engine::AnalyticsSettings::configure(options.analyticsUrl);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
     // The window sets the screen's size, which the scene's canvases take when they are made.
     ChosenBackend chosen = chooseBackend(options, runtime);
+    // A headless run (a demo, a screenshot) never touches the player's own saves.
+    if (!chosen.windowed && !options.dataDirGiven) {
+        throwaway.emplace();
+        options.dataDir = throwaway->path();
+        runtime.application().dataDirectory = throwaway->path();
+    }
     runtime.scenes().load(options.scene);
     bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
     if (options.inputScript) {
@@ -110,10 +137,11 @@ int run(app::Options options) {
 
     std::int64_t frames = engine::runFrameLoop(runtime, *chosen.backend, framesToRun(options, chosen.windowed));
     if (!chosen.windowed) {
+        const app::ThrowawayDirectory* removed = throwaway && !throwaway->path().empty() ? &*throwaway : nullptr;
         if (std::optional<std::string> report = scenes::sceneReport(frames)) {
-            std::cout << *report << '\n';
+            std::cout << *report << '\n' << savesNote(options, removed) << '\n';
         } else if (autoplay) {
-            std::cout << scenes::demoSummary(frames) << '\n';
+            std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options, removed) << '\n';
         }
     }
     if (chosen.screenshotProblem) {

@@ -2,6 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -26,7 +27,8 @@ void EffectCtrl::awake() {
 }
 
 void EffectCtrl::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::B)) {
+    // A debug aid on keyboards, off unless the player turns the debug keys on.
+    if (engine::Application::debugKeys() && engine::Input::getKeyDown(engine::KeyCode::B)) {
         PlaySFX("Arrows", {0.0f, 1.0f, 0.0f}, engine::Quaternion::identity());
     }
 }

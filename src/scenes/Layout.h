@@ -18,6 +18,11 @@ struct WidgetSpec {
     engine::Vector2 size{100.0f, 100.0f};
 };
 
+// The screen every layout is written for, in pixels: a canvas made with makeCanvas scales it to
+// the real screen by one factor (the smaller of the two ratios), so the whole of it always fits
+// and widgets pinned to corners, edges and the centre keep their places on any window.
+constexpr engine::Vector2 ReferenceResolution{1280.0f, 720.0f};
+
 // Points of a rectangle, as fractions of its width and height from the bottom-left corner.
 constexpr engine::Vector2 TopLeft{0.0f, 1.0f};
 constexpr engine::Vector2 Top{0.5f, 1.0f};

@@ -1,12 +1,17 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedTint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -32,6 +37,30 @@ engine::GameObject* makeShape(const std::string& name, engine::Transform* parent
     return shape;
 }
 
+engine::GameObject* makeSolidShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design) {
+    engine::GameObject* shape = makeShape(name, parent, design);
+    switch (design.shape) {
+    case engine::PrimitiveType::Sphere:
+        shape->addComponent<engine::SphereCollider>();
+        break;
+    case engine::PrimitiveType::Cylinder:
+    case engine::PrimitiveType::Capsule:
+        shape->addComponent<engine::CapsuleCollider>()->setRadius(0.5f);
+        break;
+    case engine::PrimitiveType::Plane: {
+        // A slab under the plane's face, so nothing slips through its edges.
+        auto* slab = shape->addComponent<engine::BoxCollider>();
+        slab->setCenter({0.0f, -0.1f, 0.0f});
+        slab->setSize({10.0f, 0.2f, 10.0f});
+        break;
+    }
+    default:
+        shape->addComponent<engine::BoxCollider>();
+        break;
+    }
+    return shape;
+}
+
 engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles) {
     engine::GameObject* view = engine::GameObject::create("Main Camera");
     view->setTag("MainCamera");
@@ -48,6 +77,7 @@ engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fiel
 engine::GameObject* makeCanvas(const std::string& name) {
     engine::GameObject* canvas = engine::GameObject::createWith<engine::RectTransform>(name);
     canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::CanvasScaler>()->referenceResolution = ReferenceResolution;
     return canvas;
 }
 
@@ -84,6 +114,7 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
                            const std::string& label, engine::Color color) {
     engine::Image* face = makeImage(name, parent, placement, color);
     auto* button = face->gameObject()->addComponent<engine::Button>();
+    face->gameObject()->addComponent<engine::PressedTint>();
     makeText("Label", face->transform(), stretched(), label,
              static_cast<int>(placement.size.y * 0.4f), engine::Color::white());
     return button;

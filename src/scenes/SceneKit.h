@@ -35,6 +35,10 @@ struct ShapeSpec {
 // colour is "_Color" (what the scenery fader fades; "_BaseColor", when set, takes precedence).
 engine::GameObject* makeShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design);
 
+// The same, solid: with the collider of its shape (a plane gets a thin slab under its face, a
+// cylinder a capsule), so ragdolls land on it and casts meet it.
+engine::GameObject* makeSolidShape(const std::string& name, engine::Transform* parent, const ShapeSpec& design);
+
 // An empty object under `parent` at a local position.
 engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent,
                               engine::Vector3 localPosition = engine::Vector3::zero());
@@ -43,7 +47,8 @@ engine::GameObject* makeGroup(const std::string& name, engine::Transform* parent
 // degrees): the view of a demo scene.
 engine::Camera* makeView(engine::Vector3 eye, engine::Vector3 target, float fieldOfView, engine::Vector3 sunAngles);
 
-// A screen-space canvas covering the whole screen.
+// A screen-space canvas covering the whole screen, laid out in pixels of ReferenceResolution
+// (Layout.h) and scaled by one factor to the real screen.
 engine::GameObject* makeCanvas(const std::string& name);
 // An empty widget (a rectangle transform) under `parent`.
 engine::GameObject* makeWidget(const std::string& name, engine::Transform* parent, const WidgetSpec& placement);
@@ -53,7 +58,7 @@ engine::Image* makeImage(const std::string& name, engine::Transform* parent, con
 // A widget showing a text.
 engine::Text* makeText(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                        const std::string& text, int fontSize, engine::Color color = engine::Color::white());
-// A coloured rectangle with a centred label that can be clicked.
+// A coloured rectangle with a centred label that can be clicked, darkened while pressed.
 engine::Button* makeButton(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            const std::string& label, engine::Color color);
 // A dark, translucent panel with a text inside it, kept off its edges: key help on screen.

@@ -17,6 +17,7 @@
 #include "scenes/tools/ToolsDemoScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/strike/StrikeScenes.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/LevelScenes.h"
 #include "scenes/tactics/presentation/Presentation.h"
@@ -49,6 +50,9 @@ void addScenes(engine::SceneCatalog& catalog) {
     catalog.add("Level_1", tactics::buildLevel1Scene);
     catalog.add("Level_2", tactics::buildLevel2Scene);
     catalog.add("Launcher", tactics::buildLauncherScene);
+    catalog.add("Game2", strike::buildGame2Scene);
+    catalog.add("Game3", strike::buildGame3Scene);
+    catalog.add("Game4", strike::buildGame4Scene);
     catalog.add("Game5", throwing::buildGame5Scene);
     catalog.add("CameraDemo", buildCameraDemoScene);
     catalog.add("CurveDemo", buildCurveDemoScene);
@@ -62,7 +66,9 @@ void addResources(engine::ResourceStore& resources) {
     addDemoResources(resources);
     addEffectResources(resources);
     tactics::addFighterResources(resources);
+    tactics::addLevelConfig(resources);
     addTacticsCutScenes(resources);
+    strike::addStrikeResources(resources);
 }
 
 void startAutoPlayer() {
@@ -76,6 +82,10 @@ void startAutoPlayer() {
             engine::startInputScript(engine::Runtime::current(), std::get<engine::InputScript>(std::move(parsed)));
             return;
         }
+    }
+    if (strike::isStrikeScene(scene)) {
+        strike::startStrikeAutoPlayer();
+        return;
     }
     if (scene == "Game5") {
         engine::GameObject* thrower = engine::GameObject::create("ThrowAutoPlayer");
@@ -95,13 +105,38 @@ std::optional<std::string> sceneReport(std::int64_t frames) {
     return std::nullopt;
 }
 
+namespace {
+
+std::string describe(const AutoPlayer::LevelResult& result) {
+    using Outcome = AutoPlayer::LevelResult::Outcome;
+    std::string line = "  level " + std::to_string(result.level) + ": ";
+    std::string turns = std::to_string(result.turns) + (result.turns == 1 ? " turn" : " turns");
+    std::string hp = std::to_string(result.hp) + " HP";
+    switch (result.outcome) {
+    case Outcome::won:
+        return line + "won in " + turns + " with " + hp + " left";
+    case Outcome::lost:
+        return line + "lost in " + turns;
+    case Outcome::playing:
+        break;
+    }
+    return line + "still in play after " + turns + ", with " + hp;
+}
+
+} // namespace
+
 std::string demoSummary(std::int64_t frames) {
+    std::string summary = "brawl demo: " + std::to_string(frames) + " frames (" +
+                          std::to_string(static_cast<int>(engine::Time::time())) + " s of play)\n";
     engine::GameObject* object = engine::GameObject::find("AutoPlayer");
-    int finished = object && object->getComponent<AutoPlayer>() ? object->getComponent<AutoPlayer>()->levelsPlayed : 0;
+    if (auto* player = object ? object->getComponent<AutoPlayer>() : nullptr) {
+        for (const AutoPlayer::LevelResult& result : player->results()) {
+            summary += describe(result) + "\n";
+        }
+    }
     GameData* data = GameData::Instance();
-    return "brawl demo: " + std::to_string(frames) + " frames (" + std::to_string(static_cast<int>(engine::Time::time())) +
-           " s of play), " + std::to_string(finished) + " level(s) finished, now on level " +
-           std::to_string(data->GetSceneLevel()) + " with " + std::to_string(data->GetCoin()) + " coins";
+    return summary + "  now on level " + std::to_string(data->GetSceneLevel()) + " with " +
+           std::to_string(data->GetCoin()) + " coins";
 }
 
 } // namespace scenes

@@ -23,7 +23,8 @@ void addResources(engine::ResourceStore& resources);
 void startAutoPlayer();
 // The line a demo scene on screen reports about a headless run of `frames` frames, if it has one.
 std::optional<std::string> sceneReport(std::int64_t frames);
-// One line about a demo run of `frames` frames: the level reached, the levels played, the coins.
+// How a demo run of `frames` frames went, a few lines: each level played, whether it was won or
+// lost, in how many turns and with how many hit points left, then the level reached and the coins.
 std::string demoSummary(std::int64_t frames);
 
 } // namespace scenes

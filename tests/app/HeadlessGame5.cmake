@@ -1,22 +1,14 @@
 # Runs "Game5" headless as a person would from the command line: played by the computer (asked
-# for, and by default) and by a script; each run ends with one summary line and nothing on stderr.
+# for, and by default) and by a script; each run ends with one summary line and the line that
+# says where the saves went, and nothing on stderr.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+include(${CMAKE_CURRENT_LIST_DIR}/RunBrawl.cmake)
+
 function(run_game5 expected)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                ${BRAWL} --scene Game5 --seed 7 --data-dir ${WORK}/data ${ARGN}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE printed
-        ERROR_VARIABLE complained)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "brawl ${ARGN} exited with ${status}: ${complained}")
-    endif()
-    if(NOT complained STREQUAL "")
-        message(FATAL_ERROR "brawl ${ARGN} printed on stderr: ${complained}")
-    endif()
-    if(NOT printed MATCHES "^brawl throw: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
+    run_brawl(--scene Game5 --seed 7 --data-dir ${WORK}/data ${ARGN})
+    if(NOT printed MATCHES "^brawl throw: [^\n]*\n  saves: [^\n]*\n$" OR NOT printed MATCHES "${expected}")
         message(FATAL_ERROR "unexpected summary of brawl ${ARGN}: ${printed}")
     endif()
 endfunction()

@@ -61,6 +61,12 @@ protected:
     std::filesystem::path dir;
 };
 
+class FocusLog final : public Component {
+public:
+    void changed(bool focused) { heard.push_back(focused); }
+    std::vector<bool> heard;
+};
+
 bool reddish(Color c) {
     return c.r > 0.4f && c.g < 0.1f && c.b < 0.1f;
 }
@@ -113,6 +119,52 @@ TEST_F(Backends, TheWindowFollowsTheScreenPlaysSoundAndTakesScreenshots) {
     EXPECT_FALSE(dynamic_cast<backend::sdl::MixerOutput*>(&AudioSystem::current().output()));
 }
 
+TEST_F(Backends, TheScreenFollowsTheWindowsRealSizeEvenWithoutAResizeEvent) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    runFrameLoop(runtime(), *window, 1);
+    SDL_SetWindowSize(window->window(), 800, 450);
+    SDL_FlushEvent(SDL_WINDOWEVENT); // the event comes late, or not at all, on some desktops
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 450);
+}
+
+TEST_F(Backends, FullscreenFillsTheDisplayWithTheWindowAndTheScreenFollows) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    backend::sdl::Window& sdlWindow = window->sdlWindow();
+    sdlWindow.toggleFullscreen();
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_EQ(sdlWindow.pointWidth(), display.w);
+    EXPECT_EQ(Screen::width(), display.w);
+    EXPECT_EQ(Screen::height(), display.h);
+    sdlWindow.toggleFullscreen();
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_FALSE(sdlWindow.fillsDisplay());
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+}
+
+TEST(WindowSize, IsTheAskedSizeWhenItFitsTheDesktopElseTheDesktopsUsableArea) {
+    using backend::sdl::windowSizeFor;
+    struct Case {
+        SDL_Rect desktop;
+        int width, height;
+    };
+    for (const Case& c : {Case{{0, 0, 1920, 1050}, 1280, 720}, Case{{0, 0, 1280, 720}, 1280, 720},
+                          Case{{0, 0, 1279, 720}, 1279, 720}, Case{{0, 0, 800, 450}, 800, 450},
+                          Case{{0, 0, 720, 1280}, 720, 1280}, Case{{0, 0, 0, 0}, 1280, 720}}) {
+        SDL_Point size = windowSizeFor({1280, 720}, c.desktop);
+        EXPECT_EQ(size.x, c.width) << c.desktop.w << "x" << c.desktop.h;
+        EXPECT_EQ(size.y, c.height) << c.desktop.w << "x" << c.desktop.h;
+    }
+}
+
 TEST_F(Backends, NoGameTimePassesWhileTheWindowHasLostFocus) {
     std::string why;
     auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
@@ -126,22 +178,43 @@ TEST_F(Backends, NoGameTimePassesWhileTheWindowHasLostFocus) {
         focusBack = true;
         pushWindowEvent(window->window(), SDL_WINDOWEVENT_FOCUS_GAINED);
     });
+    auto* log = GameObject::create("FocusLog")->addComponent<FocusLog>();
+    Application::focusChanged().add(log, &FocusLog::changed);
     EXPECT_TRUE(window->pumpEvents(runtime()));
     EXPECT_TRUE(focusBack) << "the game went on before the focus came back";
     comesBack.join();
     EXPECT_FALSE(window->held());
+    EXPECT_EQ(log->heard, (std::vector<bool>{false, true})) << "the game heard of the focus at once, both ways";
     // The next frame covers one frame's time, not the time away.
     EXPECT_LT(window->nextFrameDelta(runtime()), 0.1);
 }
 
-TEST_F(Backends, ClosingTheWindowEndsTheRun) {
-    std::string why;
-    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
-    ASSERT_TRUE(window) << why;
+TEST_F(Backends, TheCloseButtonAndCtrlQEndTheRunButAPlainQIsTheGamesKey) {
+    auto key = [](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = sym;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+        event.key.keysym.mod = mod;
+        return event;
+    };
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    EXPECT_EQ(runFrameLoop(runtime(), *window, 100), 0);
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        std::int64_t frames;
+    };
+    // The one case that runs frames goes first: a frame loop leaves its drawing hook behind.
+    for (const Case& c : {Case{"a plain Q", key(SDLK_q, KMOD_NONE), 3}, Case{"Ctrl+Q", key(SDLK_q, KMOD_LCTRL), 0},
+                          Case{"the close button", quit, 0}}) {
+        std::string why;
+        auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+        ASSERT_TRUE(window) << why;
+        SDL_Event event = c.event;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(runFrameLoop(runtime(), *window, 3), c.frames) << c.what;
+    }
 }
 
 TEST_F(Backends, AWindowDrawsWithTheRendererAskedForOrWithTheFasterOfTheTwo) {

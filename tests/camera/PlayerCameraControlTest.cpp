@@ -65,7 +65,7 @@ TEST_F(OrbitCamera, StartUpSwitchesOnSnapInertiaAndEasing) {
     EXPECT_FLOAT_EQ(control->transformData.distance, 10.0f);
 }
 
-TEST_F(OrbitCamera, ADragTurnsTheAzimuthAgainstTheFingerAndTheReleaseSettlesExactlyOnASnapAngle) {
+TEST_F(OrbitCamera, ADragTurnsAgainstTheFingerAndTheReleaseSettlesOnASnapAngle) {
     press({600, 400});
     moveTo({620, 400});
     EXPECT_FLOAT_EQ(azimuth(), 45.0f - 20.0f * 0.1f * 5.0f);

@@ -7,26 +7,22 @@
 #include "telemetry/HTTP.h"
 #include "telemetry/TolvarDot.h"
 
+#include <string>
+
 namespace {
 
 // Each service made on first use, with the name of the object it lives on.
-template <class Service, const char* Name>
-struct Persistent {
-    using Type = Service;
-    static constexpr const char* name = Name;
-    static Service* instance() { return Service::Instance(); }
+struct PersistentCase {
+    const char* name;
+    engine::Component* (*instance)();
 };
 
-constexpr char GameDataName[] = "GameData";
-constexpr char LevelCtrlName[] = "LevelCtrl";
-constexpr char HTTPName[] = "HTTP";
-constexpr char TolvarDotName[] = "TolvarDot";
-constexpr char PublicFunName[] = "publicFun";
+template <class Service> engine::Component* instanceOf() { return Service::Instance(); }
 
-template <class Entry>
-class PersistentServices : public testing_support::RuntimeFixture {
+class Services : public testing_support::RuntimeFixture,
+                           public testing::WithParamInterface<PersistentCase> {
 protected:
-    PersistentServices() {
+    Services() {
         for (const char* scene : {"First", "Second"}) {
             runtime().catalog().add(scene, [] {});
         }
@@ -34,32 +30,35 @@ protected:
     }
 };
 
-using Services = ::testing::Types<Persistent<GameData, GameDataName>, Persistent<LevelCtrl, LevelCtrlName>,
-                                  Persistent<HTTP, HTTPName>, Persistent<TolvarDot, TolvarDotName>,
-                                  Persistent<publicFun, PublicFunName>>;
-TYPED_TEST_SUITE(PersistentServices, Services);
-
 } // namespace
 
-TYPED_TEST(PersistentServices, OneIsMadeOnFirstUseOnAnObjectNamedAfterItThatOutlivesSceneLoads) {
-    auto* first = TypeParam::instance();
+TEST_P(Services, MadeOnFirstUseOnAnObjectNamedAfterItThatOutlivesLoads) {
+    engine::Component* first = GetParam().instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), TypeParam::name);
-    EXPECT_EQ(TypeParam::instance(), first);
-    this->runtime().scenes().load("Second");
-    this->step();
-    EXPECT_EQ(TypeParam::instance(), first);
-    EXPECT_EQ(engine::GameObject::find(TypeParam::name), first->gameObject());
+    EXPECT_EQ(first->gameObject()->name(), GetParam().name);
+    EXPECT_EQ(GetParam().instance(), first);
+    runtime().scenes().load("Second");
+    step();
+    EXPECT_EQ(GetParam().instance(), first);
+    EXPECT_EQ(engine::GameObject::find(GetParam().name), first->gameObject());
 }
 
-TYPED_TEST(PersistentServices, AServiceWhoseObjectIsBeingDestroyedIsMadeAfresh) {
-    engine::Ref<typename TypeParam::Type> first = TypeParam::instance();
+TEST_P(Services, AServiceWhoseObjectIsBeingDestroyedIsMadeAfresh) {
+    engine::Ref<engine::Component> first = GetParam().instance();
     engine::destroy(first->gameObject());
-    auto* second = TypeParam::instance();
+    engine::Component* second = GetParam().instance();
     EXPECT_NE(second, first.get());
     EXPECT_FALSE(second->gameObject()->isDestroying());
-    EXPECT_EQ(second->gameObject()->name(), TypeParam::name);
-    this->step();
+    EXPECT_EQ(second->gameObject()->name(), GetParam().name);
+    step();
     EXPECT_FALSE(first);
-    EXPECT_EQ(TypeParam::instance(), second);
+    EXPECT_EQ(GetParam().instance(), second);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, Services,
+                         testing::Values(PersistentCase{"GameData", instanceOf<GameData>},
+                                         PersistentCase{"LevelCtrl", instanceOf<LevelCtrl>},
+                                         PersistentCase{"HTTP", instanceOf<HTTP>},
+                                         PersistentCase{"TolvarDot", instanceOf<TolvarDot>},
+                                         PersistentCase{"publicFun", instanceOf<publicFun>}),
+                         [](const testing::TestParamInfo<PersistentCase>& info) { return std::string(info.param.name); });

@@ -42,7 +42,7 @@ protected:
     void play(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
-TEST_F(Effects, AnEffectStillShowingGetsASecondCopyAndAFinishedOneIsReusedWhereItIsAskedFor) {
+TEST_F(Effects, AShowingEffectGetsASecondCopyAndAFinishedOneIsReusedWhereAsked) {
     effects().PlaySFX("BloodSplash", {1.0f, 0.0f, 0.0f}, engine::Quaternion::identity());
     play(2.0f);
     effects().PlaySFX("BloodSplash", {2.0f, 0.0f, 0.0f}, engine::Quaternion::identity());
@@ -83,8 +83,14 @@ TEST_F(Effects, AnEffectWithoutAResourceShowsNothing) {
     EXPECT_EQ(effects().transform()->childCount(), 0);
 }
 
-TEST_F(Effects, TheTestKeyPlaysArrowsAtHeadHeight) {
+TEST_F(Effects, WithTheDebugKeysOnTheTestKeyPlaysArrowsAtHeadHeight) {
     runtime().resources().addPrefab("SFX/Arrows", engine::Prefab("Arrows", buildSplash));
+    runtime().input().keyDown(engine::KeyCode::B);
+    step();
+    EXPECT_TRUE(pool("Arrows").empty()) << "the debug keys are off";
+    runtime().input().keyUp(engine::KeyCode::B);
+    step();
+    runtime().application().debugKeys = true;
     runtime().input().keyDown(engine::KeyCode::B);
     step();
     ASSERT_EQ(pool("Arrows").size(), 1u);

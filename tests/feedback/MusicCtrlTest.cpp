@@ -55,7 +55,7 @@ protected:
     static AudioSource& player(std::size_t index) { return *music().items.at(index)->audioSource; }
 };
 
-TEST_F(Sounds, OverlappingSoundsGrowThePoolAndALaterOneReusesTheFirstSilentPlayerAtItsOwnVolume) {
+TEST_F(Sounds, OverlappingSoundsGrowThePoolAndALaterOneReusesASilentPlayer) {
     for (int i = 0; i < 3; ++i) {
         music().PlayAudioEffect("hit", 1.0f);
     }

@@ -36,7 +36,7 @@ protected:
     static ShakeCamera& shake() { return *camera().getComponent<ShakeCamera>(); }
 };
 
-TEST_F(ScreenFeedback, AShakeMovesTheViewWithinItsSpreadFromTheFirstFrameAndSnapsBackAfterItsTime) {
+TEST_F(ScreenFeedback, AShakeMovesTheViewWithinItsSpreadAndSnapsBackAfterItsTime) {
     publicFun::Instance()->shakeCamera();
     EXPECT_TRUE(shake().isshakeCamera);
     EXPECT_EQ(shake().selfCamera.get(), &camera());

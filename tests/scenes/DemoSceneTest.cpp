@@ -1,12 +1,17 @@
 #include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/platform/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "scenes/SceneList.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -63,4 +68,54 @@ TEST(DemoScene, BlobsAreMadeAndGoAgain) {
     EXPECT_GE(made, 15);
     EXPECT_GT(gone, 0);
     EXPECT_LT(made - gone, 5);
+}
+
+namespace {
+
+class DemoViews : public testing_support::RuntimeFixture {
+protected:
+    DemoViews() {
+        scenes::addScenes(runtime().catalog());
+        scenes::addResources(runtime().resources());
+    }
+
+    // The drawn objects the main camera has in view.
+    static std::vector<engine::GameObject*> inView() {
+        std::vector<engine::GameObject*> seen;
+        engine::Camera* camera = engine::Camera::main();
+        for (const auto& object : engine::SceneManager::getActiveScene().objects()) {
+            engine::Vector3 at = camera->worldToViewportPoint(object->transform()->position());
+            bool inside = at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+            if (inside && object->getComponent<engine::MeshRenderer>() && object->activeInHierarchy()) {
+                seen.push_back(object.get());
+            }
+        }
+        return seen;
+    }
+};
+
+} // namespace
+
+TEST_F(DemoViews, TheDemoShowsItsBlobsThroughItsOwnCamera) {
+    runtime().scenes().load("Demo");
+    step(90);
+    ASSERT_TRUE(engine::Camera::main());
+    std::vector<engine::GameObject*> seen = inView();
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](auto* o) { return o->name() == "Blob"; }));
+}
+
+TEST_F(DemoViews, NothingLiesUnderTheCameraDemosBoardToBeDrawnOverItsCells) {
+    runtime().scenes().load("CameraDemo");
+    step();
+    engine::Transform* board = engine::GameObject::find("Board")->transform();
+    for (engine::GameObject* object : inView()) {
+        if (object->name() == "Cell") {
+            continue;
+        }
+        engine::Vector3 local = board->inverseTransformPoint(object->transform()->position());
+        engine::Vector3 size = object->transform()->lossyScale();
+        bool underTheBoard = local.y < 0 && std::abs(local.x) - size.x / 2 < 3.0f &&
+                             std::abs(local.z) - size.z / 2 < 3.0f;
+        EXPECT_FALSE(underTheBoard) << object->name() << " at " << local.x << ", " << local.z;
+    }
 }

@@ -150,7 +150,7 @@ TEST_F(HTTPCalls, TheInstanceIsOnePersistentObjectUntilItIsDestroyed) {
 
 class HTTPDownloads : public HTTPCalls {};
 
-TEST_F(HTTPDownloads, FailedTextureAndBundleDownloadsCallBackWithNothingAndAFailedSoundNever) {
+TEST_F(HTTPDownloads, FailedTextureAndBundleDownloadsGiveNothingAndASoundNever) {
     int textures = 0;
     int bundles = 0;
     int sounds = 0;

@@ -95,7 +95,7 @@ TEST_F(Milestones, AnyOtherAnswerLeavesTheMilestonePendingAndItIsSentAgainNextTi
     }
 }
 
-TEST_F(Milestones, TheLocalRecordIsWrittenOnceOnTheFirstAttemptAndKeptApartFromTheSaveStore) {
+TEST_F(Milestones, TheLocalRecordIsWrittenOnFirstAttemptApartFromTheSaveStore) {
     answer(500, "{}");
     for (int release = 0; release < 3; ++release) {
         TolvarDot::report(Milestone::firstUseCard);

@@ -54,7 +54,7 @@ protected:
     Listener* listener = nullptr;
 };
 
-TEST_F(AnimationEventRouting, AClipEventReachesOnlyTheSubscribersOfTheObjectsNameAndParameter) {
+TEST_F(AnimationEventRouting, AClipEventReachesOnlySubscribersOfItsObjectAndParameter) {
     AnimationEventManager::Subscribe("Hero.step", listener, &Listener::hear);
     step(60); // one loop of the clip
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"Hero.step", "Hero.step"}));

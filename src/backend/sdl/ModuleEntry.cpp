@@ -7,6 +7,8 @@ namespace {
 
 DrawingBackend openWindow(engine::Runtime& runtime, const WindowRequest& request, std::string* why) {
     SdlSettings settings;
+    // The game's window: the whole picture in view on a small desktop too.
+    settings.window.fitDesktop = true;
     settings.screenshot = request.screenshot;
     settings.window.renderer = request.renderer;
     std::unique_ptr<SdlBackend> window = SdlBackend::open(runtime, std::move(settings), why);

@@ -3,6 +3,7 @@
 #include "backend/sdl/MixerOutput.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Trace.h"
 #include "engine/time/Clock.h"
 
@@ -66,8 +67,12 @@ sdl::ScreenMapping SdlBackend::mapping() const {
 }
 
 void SdlBackend::followWindowSize(engine::Runtime& runtime) {
-    runtime.application().screenWidth = window_->pixelWidth();
-    runtime.application().screenHeight = window_->pixelHeight();
+    int width = window_->pixelWidth();
+    int height = window_->pixelHeight();
+    if (width > 0 && height > 0) {
+        runtime.application().screenWidth = width;
+        runtime.application().screenHeight = height;
+    }
 }
 
 bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
@@ -82,6 +87,9 @@ bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
             return false;
         }
     }
+    // Read every frame: a fullscreen switch or a desktop's resize can change the drawing size
+    // before, after or without the event that tells of it.
+    followWindowSize(runtime);
     return true;
 }
 
@@ -92,6 +100,9 @@ bool SdlBackend::handle(const SDL_Event& event, engine::Runtime& runtime) {
     case SDL_WINDOWEVENT:
         return handleWindow(event.window, runtime);
     case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+            return false; // the desktop's quit key; the game never sees it as a Q
+        }
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
         }
@@ -120,10 +131,8 @@ bool SdlBackend::handleWindow(const SDL_WindowEvent& event, engine::Runtime& run
         release();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // Nothing runs while held, so the last frame is drawn again for the uncovered window.
         if (held_) {
-            painter_->paint(runtime);
-            SDL_RenderPresent(window_->renderer());
+            repaintHeldFrame(runtime);
         }
         break;
     default:
@@ -132,14 +141,24 @@ bool SdlBackend::handleWindow(const SDL_WindowEvent& event, engine::Runtime& run
     return true;
 }
 
-void SdlBackend::hold(engine::Runtime&) {
+void SdlBackend::hold(engine::Runtime& runtime) {
     held_ = true;
     if (sdl::MixerOutput* output = mixer()) {
         output->holdAll();
     }
+    // The game hears of it at once and may show so ("Paused") over the frozen frame.
+    engine::Application::setFocused(false);
+    repaintHeldFrame(runtime);
+}
+
+// Nothing runs while held, so the last frame is drawn again, with what the focus change showed.
+void SdlBackend::repaintHeldFrame(engine::Runtime& runtime) {
+    painter_->paint(runtime);
+    SDL_RenderPresent(window_->renderer());
 }
 
 void SdlBackend::release() {
+    engine::Application::setFocused(true);
     if (!held_) {
         return;
     }

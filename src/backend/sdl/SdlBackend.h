@@ -26,8 +26,9 @@ struct SdlSettings {
 
 // Plays in a window: the frames are paced at the game's target rate (60 when it sets none),
 // drawn with SDL's renderer and heard through SDL2_mixer, with the mouse, touches and keys as
-// input. F11 toggles fullscreen, engine::Screen follows the window's size, and the mouse cursor
-// shows as the game's Screen::setCursorVisible says.
+// input. F11 toggles fullscreen, Ctrl+Q and the window's close button end the run, engine::Screen
+// follows the window's size, and the mouse cursor shows as the game's Screen::setCursorVisible
+// says. While the window has lost focus the game is held and told so (Application::isFocused).
 class SdlBackend final : public engine::Backend {
 public:
     // Opens the window and the sound for `runtime`; null, with the reason, when no window opens.
@@ -42,6 +43,7 @@ public:
 
     bool accelerated() const { return window_->accelerated(); }
     SDL_Window* window() const { return window_->window(); }
+    sdl::Window& sdlWindow() const { return *window_; }
     bool held() const { return held_; }
     const sdl::Screenshotter& screenshot() const { return screenshot_; }
     const sdl::FramePainter& painter() const { return *painter_; }
@@ -54,6 +56,7 @@ private:
     bool handle(const SDL_Event& event, engine::Runtime& runtime);
     bool handleWindow(const SDL_WindowEvent& event, engine::Runtime& runtime);
     void hold(engine::Runtime& runtime);
+    void repaintHeldFrame(engine::Runtime& runtime);
     void release();
     void followWindowSize(engine::Runtime& runtime);
     sdl::MixerOutput* mixer() const;

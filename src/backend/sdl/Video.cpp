@@ -73,11 +73,24 @@ VideoSubsystem::~VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Point windowSizeFor(SDL_Point asked, SDL_Rect desktop) {
+    bool known = desktop.w > 0 && desktop.h > 0;
+    if (!known || (asked.x <= desktop.w && asked.y <= desktop.h)) {
+        return asked;
+    }
+    return {desktop.w, desktop.h};
+}
+
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* why) {
     ForeignAllocations driver;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.width, settings.height, flags));
+    SDL_Point size{settings.width, settings.height};
+    SDL_Rect desktop{};
+    if (settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        size = windowSizeFor(size, desktop);
+    }
+    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                         size.y, flags));
     if (!window) {
         fail(why, "cannot open a window");
         return nullptr;
@@ -94,7 +107,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     }
     std::unique_ptr<Window> opened(new Window(std::move(window), std::move(renderer), accelerated));
     if (settings.renderer == RendererChoice::Faster) {
-        opened->chooseFasterRenderer(settings.width, settings.height);
+        opened->chooseFasterRenderer(size.x, size.y);
     }
     return opened;
 }
@@ -151,10 +164,32 @@ int Window::pointHeight() const {
     return height;
 }
 
+// The window itself is moved and sized over the whole display, borderless, rather than asked to
+// go fullscreen: a desktop without a window manager leaves a fullscreen window where it was while
+// its drawing size already reads as the display's, which crops the picture.
 void Window::toggleFullscreen() {
-    bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = window_.get();
+    if (!restore_) {
+        SDL_Rect windowed{};
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+            return;
+        }
+        restore_ = windowed;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, restore_->w, restore_->h);
+        SDL_SetWindowPosition(window, restore_->x, restore_->y);
+        restore_.reset();
+    }
 }
+
+bool Window::fillsDisplay() const { return restore_.has_value(); }
 
 std::unique_ptr<SoftwareTarget> SoftwareTarget::make(int width, int height, std::string* why) {
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

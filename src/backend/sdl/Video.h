@@ -27,10 +27,17 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool hidden = false;
+    // A desktop smaller than the asked size on either side gets a window of its own usable size
+    // instead, so the whole picture is in view from the first frame.
+    bool fitDesktop = false;
     // Gl draws with SDL's accelerated renderer (OpenGL, also on a software GL) and falls back to
     // its software renderer where SDL offers none.
     RendererChoice renderer = RendererChoice::Gl;
 };
+
+// The size a window of `asked` gets on a desktop whose usable area is `desktop` (empty when
+// unknown): the asked size when it fits, else the whole usable area.
+SDL_Point windowSizeFor(SDL_Point asked, SDL_Rect desktop);
 
 // A resizable window and the renderer that draws into it. Needs a started VideoSubsystem.
 class Window {
@@ -52,7 +59,9 @@ public:
     int pixelHeight() const;
     int pointWidth() const;
     int pointHeight() const;
+    // Between filling the whole display and the window it was before.
     void toggleFullscreen();
+    bool fillsDisplay() const;
 
 private:
     Window(WindowHandle window, RendererHandle renderer, bool accelerated);
@@ -63,6 +72,8 @@ private:
     bool accelerated_;
     std::optional<double> softwareTrialMs_;
     std::optional<double> glTrialMs_;
+    // The windowed place and size to go back to, while the window fills the display.
+    std::optional<SDL_Rect> restore_;
 };
 
 // A software renderer drawing into a picture in memory: no display, no video driver.

@@ -1,7 +1,8 @@
 #include "engine/anim/RagdollUtility.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/Damper.h"
+#include "engine/anim/RagdollBody.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 
@@ -11,21 +12,29 @@
 namespace engine {
 namespace {
 
-constexpr float LyingDegrees = 90.0f;
-// A body balanced exactly upright would never start to topple: it leans this much at once.
-constexpr float StartingLeanDegrees = 5.0f;
-// Slower than this, a carried-over velocity does not choose the direction of the fall.
-constexpr float SteeringSpeed = 0.1f;
-
-Vector3 horizontal(Vector3 v) {
-    return {v.x, 0.0f, v.z};
+// The turn from `from` to `to` as an angular velocity over `seconds`, in radians per second.
+Vector3 angularVelocity(Quaternion from, Quaternion to, float seconds) {
+    Quaternion turn = (to * Quaternion::inverse(from)).normalized();
+    if (turn.w < 0.0f) {
+        turn = {-turn.x, -turn.y, -turn.z, -turn.w};
+    }
+    float sine = std::sqrt(std::max(1.0f - turn.w * turn.w, 0.0f));
+    if (sine < 1e-6f) {
+        return Vector3::zero();
+    }
+    float angle = 2.0f * std::acos(std::min(turn.w, 1.0f));
+    return Vector3{turn.x, turn.y, turn.z} * (angle / (sine * seconds));
 }
 
 } // namespace
 
+RagdollUtility::RagdollUtility() = default;
+
 RagdollUtility::RagdollUtility(const RagdollUtility& other)
     : Component(other), settings_(other.settings_), animator_(other.animator_),
       carryOverVelocity_(other.carryOverVelocity_) {}
+
+RagdollUtility::~RagdollUtility() = default;
 
 void RagdollUtility::setAnimator(Animator* animator) {
     animator_ = animator;
@@ -38,6 +47,15 @@ Animator* RagdollUtility::findAnimator() {
     return animator_.get();
 }
 
+const std::array<Ref<Transform>, LimbCount>& RagdollUtility::limbs() {
+    if (!limbsFound_) {
+        std::array<Transform*, LimbCount> found = findLimbs(*transform(), settings_.bones);
+        std::copy(found.begin(), found.end(), limbs_.begin());
+        limbsFound_ = true;
+    }
+    return limbs_;
+}
+
 void RagdollUtility::enableRagdoll() {
     if (on_) {
         return;
@@ -46,22 +64,14 @@ void RagdollUtility::enableRagdoll() {
     if (Animator* animator = findAnimator()) {
         animator->setEnabled(false);
     }
-    Transform* body = transform();
-    upright_ = body->rotation();
-    lastSetRotation_ = upright_;
-    velocity_ = carryOverVelocity_ && tracking_ ? measuredVelocity_ : Vector3::zero();
-    Vector3 direction = horizontal(velocity_);
-    if (direction.magnitude() < SteeringSpeed) {
-        direction = -horizontal(body->forward());
+    const auto& joints = limbs();
+    for (int i = 0; i < LimbCount; ++i) {
+        if (Transform* joint = joints[i].get()) {
+            standingPoses_[i] = {joint->localPosition(), joint->localRotation()};
+        }
     }
-    if (direction.sqrMagnitude() < 1e-8f) {
-        direction = Vector3::back();
-    }
-    // Turning about up × direction tips the top of the body towards `direction`.
-    fallAxis_ = Vector3::cross(Vector3::up(), direction.normalized()).normalized();
-    angle_ = 0.0f;
-    angularSpeed_ = 0.0f;
-    grounded_ = body->position().y <= settings_.floorHeight + 1e-4f && velocity_.y <= 0.0f;
+    startFall();
+    tracking_ = false;
 }
 
 void RagdollUtility::disableRagdoll() {
@@ -69,66 +79,102 @@ void RagdollUtility::disableRagdoll() {
         return;
     }
     on_ = false;
-    tracking_ = false;
-    Transform* body = transform();
-    if (body->rotation() == lastSetRotation_) {
-        body->setRotation(upright_);
-    }
+    bool simulated = body_ != nullptr;
+    bool placedByOthers = simulated && body_->rootPlacedByOthers();
+    body_.reset();
+    standUp(!simulated || placedByOthers);
     if (Animator* animator = findAnimator()) {
         animator->setEnabled(true);
     }
+    tracking_ = false;
 }
 
-void RagdollUtility::fixedUpdate() {
-    if (!on_) {
+bool RagdollUtility::isResting() const {
+    return on_ && (!body_ || !body_->awake());
+}
+
+void RagdollUtility::addImpulseAtPosition(Vector3 impulse, Vector3 point) {
+    if (body_) {
+        body_->push(impulse, point);
+    } else {
+        blow_ = Blow{impulse, point};
+    }
+}
+
+void RagdollUtility::startFall() {
+    const auto& joints = limbs();
+    if (body_ || !isActiveAndEnabled() || !joints[0]) {
         return;
     }
-    float deltaTime = Time::deltaTime();
-    fall(deltaTime);
-    topple(deltaTime);
+    RagdollBody::Setup setup;
+    setup.root = transform();
+    for (int i = 0; i < LimbCount; ++i) {
+        setup.joints[i] = joints[i].get();
+        if (carryOverVelocity_ && tracking_) {
+            setup.motions[i] = {velocities_[i], angularVelocities_[i]};
+        }
+    }
+    setup.mass = settings_.mass;
+    setup.layer = gameObject()->layer();
+    setup.collisionLayers = settings_.collisionLayers;
+    for (Collider* collider : gameObject()->getComponentsInChildren<Collider>(true)) {
+        setup.ownColliders.push_back(collider);
+    }
+    body_ = std::make_unique<RagdollBody>(setup);
+    if (blow_) {
+        body_->push(blow_->impulse, blow_->point);
+        blow_.reset();
+    }
 }
 
-void RagdollUtility::fall(float deltaTime) {
-    Transform* body = transform();
-    Vector3 position = body->position();
-    if (!grounded_) {
-        velocity_.y -= settings_.gravity * deltaTime;
+// The joints take their standing pose again, and the figure moves over to where its hips lay.
+void RagdollUtility::standUp(bool placedByOthers) {
+    const auto& joints = limbs();
+    Transform* pelvis = joints[0].get();
+    Vector3 lying = pelvis ? pelvis->position() : Vector3::zero();
+    for (int i = 0; i < LimbCount; ++i) {
+        if (Transform* joint = joints[i].get()) {
+            joint->setLocalPosition(standingPoses_[i].position);
+            joint->setLocalRotation(standingPoses_[i].rotation);
+        }
     }
-    position += velocity_ * deltaTime;
-    if (position.y <= settings_.floorHeight) {
-        position.y = settings_.floorHeight;
-        velocity_.y = 0.0f;
-        grounded_ = true;
+    if (pelvis && !placedByOthers) {
+        Vector3 shift = lying - pelvis->position();
+        transform()->setPosition(transform()->position() + Vector3{shift.x, 0.0f, shift.z});
     }
-    if (grounded_) {
-        velocity_ -= Damper::damp(horizontal(velocity_), settings_.slideDamping, deltaTime);
-    }
-    body->setPosition(position);
 }
 
-void RagdollUtility::topple(float deltaTime) {
-    if (angle_ < LyingDegrees) {
-        // A rod tipping about its foot: angular acceleration 3g / 2h × sin(lean).
-        float lean = std::max(angle_, StartingLeanDegrees) * Mathf::Deg2Rad;
-        float height = std::max(settings_.bodyHeight, 0.1f);
-        float acceleration = 1.5f * settings_.gravity / height * std::sin(lean) * Mathf::Rad2Deg;
-        angularSpeed_ += acceleration * deltaTime;
-        angle_ = std::min(LyingDegrees, angle_ + angularSpeed_ * deltaTime);
+void RagdollUtility::onEnable() {
+    if (on_) {
+        startFall();
     }
-    lastSetRotation_ = Quaternion::angleAxis(angle_, fallAxis_) * upright_;
-    transform()->setRotation(lastSetRotation_);
+}
+
+void RagdollUtility::onDisable() {
+    body_.reset();
 }
 
 void RagdollUtility::lateUpdate() {
-    if (on_) {
-        return;
+    if (!on_) {
+        track();
     }
-    Vector3 position = transform()->position();
+}
+
+void RagdollUtility::track() {
+    const auto& joints = limbs();
     float deltaTime = Time::deltaTime();
-    if (tracking_ && deltaTime > 0.0f) {
-        measuredVelocity_ = (position - lastPosition_) / deltaTime;
+    for (int i = 0; i < LimbCount; ++i) {
+        Transform* joint = joints[i].get();
+        if (!joint) {
+            continue;
+        }
+        Pose now{joint->position(), joint->rotation()};
+        if (tracking_ && deltaTime > 0.0f) {
+            velocities_[i] = (now.position - lastPoses_[i].position) / deltaTime;
+            angularVelocities_[i] = angularVelocity(lastPoses_[i].rotation, now.rotation, deltaTime);
+        }
+        lastPoses_[i] = now;
     }
-    lastPosition_ = position;
     tracking_ = true;
 }
 

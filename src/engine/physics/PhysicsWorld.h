@@ -23,6 +23,8 @@ public:
     void removeCollider(Collider* collider);
     void addBody(Rigidbody* body);
     void removeBody(Rigidbody* body);
+    // In the order they were enabled.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
 
     struct Hit {
         Collider* collider = nullptr;

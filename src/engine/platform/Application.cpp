@@ -12,6 +12,20 @@ void Application::quit() { Runtime::current().application().quitRequested = true
 bool Application::isQuitting() { return Runtime::current().application().quitRequested; }
 const std::filesystem::path& Application::dataDirectory() { return Runtime::current().application().dataDirectory; }
 
+bool Application::isFocused() { return Runtime::current().application().focused; }
+
+void Application::setFocused(bool focused) {
+    ApplicationState& state = Runtime::current().application();
+    if (state.focused != focused) {
+        state.focused = focused;
+        state.focusChanged.raise(focused);
+    }
+}
+
+Event<bool>& Application::focusChanged() { return Runtime::current().application().focusChanged; }
+
+bool Application::debugKeys() { return Runtime::current().application().debugKeys; }
+
 int Screen::width() { return Runtime::current().application().screenWidth; }
 int Screen::height() { return Runtime::current().application().screenHeight; }
 void Screen::setCursorVisible(bool visible) { Runtime::current().application().cursorVisible = visible; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/Event.h"
+
 #include <filesystem>
 
 namespace engine {
@@ -14,6 +16,16 @@ public:
     static bool isQuitting();
     // Where the save store, the preferences and the device id live.
     static const std::filesystem::path& dataDirectory();
+
+    // Whether the game has the player's attention (its window has the focus). The backend holds
+    // the game while it has not, and tells of each change through focusChanged, at once, even
+    // though no frame runs while the game is held.
+    static bool isFocused();
+    static void setFocused(bool focused);
+    static Event<bool>& focusChanged();
+
+    // Whether the games' debug keys are on (off unless the player asks for them).
+    static bool debugKeys();
 };
 
 // The drawing surface, in pixels. The backend keeps it in step with the window.
@@ -28,6 +40,9 @@ public:
 struct ApplicationState {
     int targetFrameRate = -1;
     bool quitRequested = false;
+    bool focused = true;
+    Event<bool> focusChanged;
+    bool debugKeys = false;
     std::filesystem::path dataDirectory;
     int screenWidth = 1280;
     int screenHeight = 720;

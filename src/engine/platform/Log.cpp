@@ -4,11 +4,30 @@
 #include "engine/platform/Trace.h"
 
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 
 namespace engine {
 namespace {
 
+// The lines already written in this run: a line that repeats is said once (the trace keeps
+// every one).
+struct SaidLines {
+    std::unordered_set<std::string> lines;
+};
+
+bool firstTimeSaid(std::string_view prefix, std::string_view text) {
+    if (!Runtime::exists()) {
+        return true;
+    }
+    std::string line = std::string(prefix) + std::string(text);
+    return Runtime::current().service<SaidLines>().lines.insert(std::move(line)).second;
+}
+
 void writeLine(std::FILE* stream, std::string_view prefix, std::string_view text) {
+    if (!firstTimeSaid(prefix, text)) {
+        return;
+    }
     std::fprintf(stream, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(text.size()),
                  text.data());
     std::fflush(stream);

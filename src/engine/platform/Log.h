@@ -5,7 +5,8 @@
 namespace engine {
 
 // The games' own log. The switch (which the loading scene turns off) silences the output; the
-// trace records every line either way.
+// trace records every line either way. Here and in Diagnostics a line that repeats in a run is
+// written once.
 class Log {
 public:
     static void debug(std::string_view text);

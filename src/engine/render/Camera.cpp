@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include "engine/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderRegistry.h"
@@ -45,8 +47,17 @@ float Camera::aspect() const {
     return pixels.width / pixels.height;
 }
 
+float Camera::projectedFieldOfView() const {
+    float current = aspect();
+    if (minimumAspect_ <= 0.0f || !(current > 0.0f) || current >= minimumAspect_) {
+        return fieldOfView_;
+    }
+    float halfHeight = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * minimumAspect_ / current;
+    return Mathf::clamp(2.0f * std::atan(halfHeight) * Mathf::Rad2Deg, MinimumFieldOfView, MaximumFieldOfView);
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::perspective(fieldOfView_, aspect(), near_, far_);
+    return Matrix4x4::perspective(projectedFieldOfView(), aspect(), near_, far_);
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

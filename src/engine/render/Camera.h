@@ -40,6 +40,15 @@ public:
     Rect rect() const { return rect_; }
     void setRect(Rect rect) { rect_ = rect; }
 
+    // The narrowest view kept, as width over height (0, the default, keeps none): on a screen
+    // narrower than this the vertical view widens so the view is as wide as it would be at this
+    // aspect, and a scene framed for landscape stays whole on a phone held upright.
+    float minimumAspect() const { return minimumAspect_; }
+    void setMinimumAspect(float aspect) { minimumAspect_ = aspect; }
+    // The vertical field of view the projection uses, in degrees: fieldOfView, widened as
+    // minimumAspect asks.
+    float projectedFieldOfView() const;
+
     // `rect` in pixels of the current screen.
     Rect pixelRect() const;
     // Width over height of the pixel rectangle.
@@ -66,6 +75,7 @@ public:
 
 private:
     float fieldOfView_ = 60.0f;
+    float minimumAspect_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};

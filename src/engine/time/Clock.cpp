@@ -14,7 +14,7 @@ void Clock::beginFrame(double unscaledDelta) {
     double delta = std::min(unscaledDelta, MaximumDelta);
     unscaledDeltaTime_ = static_cast<float>(delta);
     unscaledTime_ += delta;
-    double scaled = delta * timeScale_;
+    double scaled = paused_ ? 0.0 : delta * timeScale_;
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     fixedOwed_ += scaled;
@@ -43,10 +43,17 @@ bool Clock::setTimeScale(float scale) {
     return true;
 }
 
-
 void Time::setTimeScale(float scale) {
     if (Runtime::current().clock().setTimeScale(scale)) {
         Trace::record("time_scale", {{"value", Runtime::current().clock().timeScale()}});
+    }
+}
+
+void Time::setPaused(bool paused) {
+    Clock& clock = Runtime::current().clock();
+    if (clock.paused() != paused) {
+        clock.setPaused(paused);
+        Trace::record("pause", {{"paused", paused}});
     }
 }
 

@@ -28,6 +28,10 @@ public:
     float timeScale() const { return timeScale_; }
     // Returns true when the value changed.
     bool setTimeScale(float scale);
+    // While paused no scaled time passes, whatever the time scale (a pause menu is open); real
+    // time goes on.
+    bool paused() const { return paused_; }
+    void setPaused(bool paused) { paused_ = paused; }
     bool inFixedStep() const { return inFixedStep_; }
 
     // The clock of the running runtime.
@@ -46,6 +50,7 @@ private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
+    bool paused_ = false;
     bool inFixedStep_ = false;
 };
 
@@ -61,6 +66,8 @@ public:
     static float fixedTime() { return static_cast<float>(Clock::active().fixedTime()); }
     static float timeScale() { return Clock::active().timeScale(); }
     static void setTimeScale(float scale);
+    static bool isPaused() { return Clock::active().paused(); }
+    static void setPaused(bool paused);
     static std::int64_t frameCount() { return Clock::active().frameCount(); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -42,8 +43,13 @@ void Canvas::fitScreen() {
         return;
     }
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const CanvasScaler* scaler = getComponent<CanvasScaler>();
+    float scale = scaler ? scaler->scaleFactor() : 1.0f;
     rect->setPivot({0.5f, 0.5f});
-    rect->setSizeDelta(screen);
+    if (rect->localScale() != Vector3{scale, scale, 1.0f}) {
+        rect->setLocalScale({scale, scale, 1.0f});
+    }
+    rect->setSizeDelta(screen * (1.0f / scale));
     rect->setAnchoredPosition(screen * 0.5f);
 }
 

@@ -9,7 +9,8 @@ class RectTransform;
 // The root of a UI tree. In the default overlay mode it covers the whole screen at scale 1, so a
 // widget's world position is its screen position in pixels; its rectangle follows
 // engine::Screen's size (checked at every layout update), which moves and stretches the anchored
-// widgets below. Canvases with a higher sorting order are drawn above (and hit before) the
+// widgets below; a CanvasScaler beside it scales the canvas so its rectangle measures the screen
+// in reference pixels. Canvases with a higher sorting order are drawn above (and hit before) the
 // others.
 //
 // In world space the canvas is an object of the scene: its rectangle keeps its own size, and its

@@ -12,6 +12,7 @@
 #include "scenes/camera/CameraDemoUi.h"
 #include "scenes/camera/CameraDemoWorld.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/menu/PauseMenu.h"
 #include "tactics/presentation/ObstacleDeal.h"
 
 namespace scenes {
@@ -55,6 +56,7 @@ void buildCameraDemoScene() {
     keys->fighter = fighter;
     keys->status = labels.status;
     keys->banner = labels.banner;
+    addPauseMenu();
 }
 
 } // namespace scenes

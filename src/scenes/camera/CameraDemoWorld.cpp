@@ -47,6 +47,25 @@ std::vector<SceneryGroup> sceneryGroups() {
     };
 }
 
+// The grass around the board, in one-unit squares that stop at the board's edge: faces are drawn
+// farthest first, and one large ground face under the board would be drawn over the near cells.
+void buildGround(engine::Transform& board) {
+    constexpr int Reach = 8; // units from the board's middle
+    const int boardHalf = BoardSize / 2;
+    engine::GameObject* ground = engine::GameObject::create("Ground");
+    ground->transform()->setParent(&board, false);
+    for (int x = -Reach; x < Reach; ++x) {
+        for (int z = -Reach; z < Reach; ++z) {
+            bool underBoard = x >= -boardHalf && x < boardHalf && z >= -boardHalf && z < boardHalf;
+            if (!underBoard) {
+                shape("Grass", ground->transform(), PrimitiveType::Cube,
+                      {static_cast<float>(x) + 0.5f, -0.15f, static_cast<float>(z) + 0.5f}, {1.0f, 0.1f, 1.0f},
+                      {0.2f, 0.3f, 0.2f});
+            }
+        }
+    }
+}
+
 } // namespace
 
 engine::Transform* buildBoard() {
@@ -62,8 +81,7 @@ engine::Transform* buildBoard() {
                   (row + column) % 2 == 0 ? light : dark);
         }
     }
-    shape("Ground", board->transform(), PrimitiveType::Plane, {0.0f, -0.11f, 0.0f}, {1.6f, 1.0f, 1.6f},
-          {0.2f, 0.3f, 0.2f});
+    buildGround(*board->transform());
     return board->transform();
 }
 
@@ -99,7 +117,10 @@ engine::GameObject* buildFighter(int row, int column) {
 PlayerCameraControl* buildOrbitCamera() {
     engine::GameObject* view = engine::GameObject::create("Main Camera");
     view->setTag("MainCamera");
-    view->addComponent<engine::Camera>()->setFieldOfView(55.0f);
+    auto* camera = view->addComponent<engine::Camera>();
+    camera->setFieldOfView(55.0f);
+    // Upright, the view widens as a square one would be, so the arena stays whole.
+    camera->setMinimumAspect(1.0f);
     auto* control = view->addComponent<PlayerCameraControl>();
     control->target = BoardCentre;
     control->distance = 11.0f;

@@ -8,6 +8,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/curve/ArrowEffect.h"
 #include "scenes/curve/CurveDemoKeys.h"
+#include "scenes/menu/PauseMenu.h"
 
 namespace scenes {
 namespace {
@@ -100,6 +101,7 @@ void buildCurveDemoScene() {
     keys->bead = engine::Prefab("Bead", [] {
         return makeShape("Bead", nullptr, {PrimitiveType::Sphere, {}, Vector3::one() * 0.3f, {}, BendColour});
     });
+    addPauseMenu();
 }
 
 std::string_view curveDemoTour() {

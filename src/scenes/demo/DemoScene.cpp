@@ -8,6 +8,8 @@
 #include "engine/time/Random.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+#include "scenes/SceneKit.h"
+#include "scenes/menu/PauseMenu.h"
 
 #include <string>
 
@@ -68,16 +70,29 @@ private:
 
 void addDemoResources(ResourceStore& resources) {
     resources.addPrefab("Demo/Blob", Prefab("Blob", [] {
-                            GameObject* blob = GameObject::create("Blob");
+                            GameObject* blob = makeShape("Blob", nullptr,
+                                                         {PrimitiveType::Cube, {}, Vector3::one() * 0.6f, {},
+                                                          Color{0.95f, 0.55f, 0.2f}});
                             blob->addComponent<Spinner>();
                             return blob;
                         }));
 }
 
 void buildDemoScene() {
+    // Objects: the view from above and in front, a floor the blobs move over, the director.
+    makeView({0.0f, 9.0f, -11.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {50.0f, -30.0f, 0.0f});
+    makeShape("Floor", nullptr, {PrimitiveType::Cube, {0.0f, -0.4f, 0.0f}, {10.0f, 0.2f, 10.0f}, {},
+                                 Color{0.3f, 0.34f, 0.42f}});
     GameObject* director = GameObject::create("Director");
     auto* demo = director->addComponent<DemoDirector>();
+
+    // Authored fields.
     demo->blob = *Resources::loadPrefab("Demo/Blob");
+
+    GameObject* canvas = makeCanvas("Canvas");
+    makeText("Caption", canvas->transform(), pinned(Top, {0, -20}, {1200, 50}),
+             "The runtime's own demo: blobs made, moved by tweens and shrunk away", 28);
+    addPauseMenu();
 }
 
 } // namespace scenes

@@ -85,16 +85,17 @@ void addEffectResources(engine::ResourceStore& resources) {
     resources.addPrefab("SFX/Arrows", engine::Prefab("Arrows", buildArrows));
 }
 
-EffectCtrl* buildEffectCtrl() {
-    GameObject* object = GameObject::create("EffectCtrl");
+GameObject* buildMarkerTemplate() {
     GameObject* templates = GameObject::create("EffectTemplates");
     templates->setActive(false);
-    auto* effects = object->addComponent<EffectCtrl>();
-    effects->ArrowGo = buildTargetMarker(templates->transform());
-    return effects;
+    return buildTargetMarker(templates->transform());
 }
 
-MusicCtrl* buildMusicCtrl(const std::string& backgroundClip) {
+EffectCtrl* buildEffectCtrl() {
+    return buildEffectCtrl<EffectCtrl>();
+}
+
+SoundPlayers buildSoundPlayers(const std::string& backgroundClip) {
     GameObject* object = GameObject::create("MusicCtrl");
     auto* background = object->addComponent<engine::AudioSource>();
     background->setClip(engine::Resources::load<engine::AudioClip>("AudioCilp/" + backgroundClip));
@@ -104,9 +105,11 @@ MusicCtrl* buildMusicCtrl(const std::string& backgroundClip) {
     first->transform()->setParent(object->transform(), false);
     auto* item = first->addComponent<MusicItem>();
     item->audioSource = first->addComponent<engine::AudioSource>();
-    auto* music = object->addComponent<MusicCtrl>();
-    music->items = {item};
-    return music;
+    return {object, item};
+}
+
+MusicCtrl* buildMusicCtrl(const std::string& backgroundClip) {
+    return buildMusicCtrl<MusicCtrl>(backgroundClip);
 }
 
 ShakeCamera* addShakeCamera(GameObject& mainCamera) {

@@ -4,6 +4,7 @@
 #include "engine/anim/RagdollUtility.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "prototypes/throw/AimLineControl.h"
@@ -23,6 +24,7 @@
 #include "scenes/throw/ThrowFigures.h"
 #include "scenes/throw/ThrowHud.h"
 #include "scenes/throw/ThrowerTurn.h"
+#include "scenes/menu/PauseMenu.h"
 
 namespace scenes::throwing {
 namespace {
@@ -120,7 +122,9 @@ GameObject* buildTarget(int index, Vector3 spot) {
     target->transform()->setPosition(spot);
     target->transform()->lookAt(Vector3{0.0f, 0.0f, 0.0f});
     target->addComponent<engine::Animator>()->setController(targetController());
-    target->addComponent<engine::RagdollUtility>();
+    // The limbs land on the yard and on each other, never on the aim's invisible surface.
+    target->addComponent<engine::RagdollUtility>()->settings().collisionLayers =
+        engine::LayerMask::getMask("Default", "Enviroment", "EnemyRagdoll");
     target->addComponent<Enemy>();
     target->addComponent<ThrowBullet::PlayBack::PlaybackUnit>();
     return target;
@@ -181,6 +185,7 @@ void buildGame5Scene() {
     auto* keys = GameObject::create("ThrowKeys")->addComponent<ThrowKeys>();
     keys->note = hud.note;
     keys->trajectory = trajectory;
+    addPauseMenu();
 }
 
 } // namespace scenes::throwing

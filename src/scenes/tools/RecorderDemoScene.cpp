@@ -6,6 +6,7 @@
 #include "scenes/tools/BouncingBodies.h"
 #include "scenes/tools/Pendulum.h"
 #include "scenes/tools/RecorderDemoKeys.h"
+#include "scenes/menu/PauseMenu.h"
 #include "tools/recorder/SupportBehavior.h"
 
 namespace scenes {
@@ -118,6 +119,7 @@ void buildRecorderDemoScene() {
     keys->bodies = bouncing;
     keys->status = labels.status;
     keys->banner = labels.banner;
+    addPauseMenu();
 }
 
 std::string_view recorderDemoTour() {

@@ -7,6 +7,7 @@
 #include "scenes/tools/ToolsDemoKeys.h"
 #include "scenes/tools/ToolsDemoParts.h"
 #include "scenes/tools/ToolsDemoUi.h"
+#include "scenes/menu/PauseMenu.h"
 #include "tools/CursorManager.h"
 #include "tools/FPSDisplay.h"
 #include "tools/LoadExamples.h"
@@ -44,6 +45,7 @@ void buildToolsDemoScene() {
     widgets.curveDemo->onClick.add(keys, &ToolsDemoKeys::loadCurveDemo);
     widgets.recorderDemo->onClick.add(keys, &ToolsDemoKeys::loadRecorderDemo);
     widgets.uiCompatibility->onValueChanged.add(compatibility, &UICompatibility::SetCompatibility);
+    addPauseMenu();
 }
 
 std::string_view toolsDemoTour() {

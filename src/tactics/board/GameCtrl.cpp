@@ -3,6 +3,7 @@
 #include "camera/PlayerCameraControl.h"
 #include "core/LevelCtrl.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Collaborators.h"
 #include "engine/scene/Instantiate.h"
@@ -79,8 +80,9 @@ void GameCtrl::start() {
 }
 
 void GameCtrl::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) {
-        AddEnemy(); // a debug aid on keyboards
+    // A debug aid on keyboards, off unless the player turns the debug keys on.
+    if (engine::Application::debugKeys() && engine::Input::getKeyDown(engine::KeyCode::Q)) {
+        AddEnemy();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "presentation/CardEnum.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,24 +10,6 @@
 #include <vector>
 
 class CardGo;
-
-// Card kinds; the icon of a kind is looked up under the kind's own name.
-enum class CardEnum : std::int32_t {
-    none = 0,
-    Jump_Kick = 1,
-    Throwing_Knife = 2,
-    Dash = 3,
-    GrabHead = 4,
-    Front_Kick = 5,
-    Slip = 6,
-    Push = 7,
-    XuanFenTui = 8,
-    XueYao = 9,
-    AOE1 = 10,
-    AOE2 = 11,
-    Punch = 12,
-    Move = 13,
-};
 
 // The picture name of a kind ("Jump_Kick", ...); empty for `none`.
 std::string_view cardIconName(CardEnum kind);

@@ -15,6 +15,9 @@
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 
+#include <algorithm>
+#include <optional>
+
 using engine::Vector3;
 
 namespace {
@@ -66,6 +69,48 @@ bool onTargetsSide(const Grid& player, const Grid& target, const Grid& cell) {
         return cell.y == player.y && sign(cell.x - player.x) == sign(target.x - player.x);
     }
     return false;
+}
+
+// Where a cell's centre shows on the screen, in pixels. The projection's depth is left out: it is
+// in world units, and counted beside pixels it would push every cell out of a small drop radius.
+engine::Vector2 screenPointOf(const engine::Camera& camera, const Grid& cell) {
+    return camera.worldToScreenPoint(cell.transform()->position()).xy();
+}
+
+// The smallest distance on screen between the centres of two cells next to each other; none on a
+// one-cell board.
+std::optional<float> smallestCellSpacing(const GridsCtrl& board, const engine::Camera& camera) {
+    std::optional<float> smallest;
+    auto measure = [&](const Grid* a, const Grid* b) {
+        if (a && b) {
+            float spacing = engine::Vector2::distance(screenPointOf(camera, *a), screenPointOf(camera, *b));
+            smallest = smallest ? std::min(*smallest, spacing) : spacing;
+        }
+    };
+    const std::vector<GridList>& rows = board.gridList;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const Grid* cell = rows[row][column].get();
+            if (column + 1 < rows[row].size()) {
+                measure(cell, rows[row][column + 1].get());
+            }
+            if (row + 1 < rows.size() && column < rows[row + 1].size()) {
+                measure(cell, rows[row + 1][column].get());
+            }
+        }
+    }
+    return smallest;
+}
+
+// The screen height above which a dragged card fades: 100 pixels below the lowest cell, but never
+// lower than the top of the hand, so a card still over the hand stays in sight.
+float fadeLine(const GridsCtrl& board) {
+    float line = board.min_Y_Screen_Pos.y;
+    engine::GameObject* hand = CardsCtrl::Instance ? CardsCtrl::Instance->cardsContent.get() : nullptr;
+    if (auto* row = hand ? dynamic_cast<engine::RectTransform*>(hand->transform()) : nullptr) {
+        line = std::max(line, row->screenRect().yMax());
+    }
+    return line;
 }
 
 } // namespace
@@ -155,7 +200,7 @@ void cardBtnEvent::OnDrag(const engine::PointerEventData& eventData) {
         return;
     }
     // Over the board the card fades out, so the cells under the finger show through.
-    if (transform()->position().y > board->min_Y_Screen_Pos.y) {
+    if (transform()->position().y > fadeLine(*board)) {
         card->hide();
     } else {
         card->show();
@@ -199,8 +244,9 @@ void cardBtnEvent::OnPointerExit(const engine::PointerEventData&) {
 }
 
 // A quarter of the on-screen distance from the first cell's highlight to its mesh's first
-// vertex, that vertex taken as a world position: the scene's cell size and board placement
-// set the radius.
+// vertex, that vertex taken as a world position; but never more than half the smallest on-screen
+// distance between neighbouring cell centres, so a drop on a cell's centre cannot reach its
+// neighbour, whatever the board's size and the camera's view.
 void cardBtnEvent::measureTipDistance() {
     GridsCtrl* board = GridsCtrl::Instance.get();
     engine::Camera* camera = engine::Camera::main();
@@ -210,12 +256,14 @@ void cardBtnEvent::measureTipDistance() {
     Grid* first = board->gridList.front().front().get();
     engine::GameObject* highlight = first ? first->renderTran.get() : nullptr;
     auto* renderer = highlight ? highlight->getComponent<engine::MeshRenderer>() : nullptr;
-    if (!renderer || !renderer->mesh() || renderer->mesh()->vertices().empty()) {
-        return;
+    if (renderer && renderer->mesh() && !renderer->mesh()->vertices().empty()) {
+        Vector3 centre = camera->worldToScreenPoint(highlight->transform()->position());
+        Vector3 corner = camera->worldToScreenPoint(renderer->mesh()->vertices().front());
+        tipDistance = 0.25f * Vector3::distance(centre, corner);
     }
-    Vector3 centre = camera->worldToScreenPoint(highlight->transform()->position());
-    Vector3 corner = camera->worldToScreenPoint(renderer->mesh()->vertices().front());
-    tipDistance = 0.25f * Vector3::distance(centre, corner);
+    if (std::optional<float> spacing = smallestCellSpacing(*board, *camera)) {
+        tipDistance = std::min(tipDistance, 0.5f * *spacing);
+    }
 }
 
 Grid* cardBtnEvent::findTarget() const {
@@ -223,12 +271,10 @@ Grid* cardBtnEvent::findTarget() const {
     if (!camera) {
         return nullptr;
     }
-    Vector3 finger = transform()->position();
+    engine::Vector2 finger = transform()->position().xy();
     Grid* target = nullptr;
     for (const engine::Ref<Grid>& cell : GridsCtrl::Instance->tipGridlist) {
-        // The projected point keeps its depth, so the depth counts towards the distance.
-        if (cell && Vector3::distance(finger, camera->worldToScreenPoint(cell->transform()->position())) <
-                        tipDistance) {
+        if (cell && engine::Vector2::distance(finger, screenPointOf(*camera, *cell)) < tipDistance) {
             target = cell.get();
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "feedback/AnimationTriggers.h"
 
 #include <algorithm>
 
@@ -111,14 +112,9 @@ void Player::animState(const std::string& trigger) {
         ragdollUtility->enableRagdoll();
         return;
     }
-    if (!animator) {
-        return;
+    if (animator) {
+        playFromIdle(*animator, trigger);
     }
-    // Every move starts from the idle pose, so a body caught mid-animation is sent back first.
-    if (!animator->getCurrentAnimatorStateInfo(0).isName("idle")) {
-        animator->setTrigger("forceIdle");
-    }
-    animator->setTrigger(trigger);
 }
 
 void Player::died(float animTime, float destroyTime) {

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The field of view of the board view the camera goes back to, in degrees.
-constexpr float BoardFieldOfView = 62.0f;
-
 SphereTransform* mainSphereTransform() {
     engine::Camera* camera = engine::Camera::main();
     return camera ? camera->getComponent<SphereTransform>() : nullptr;
@@ -20,6 +17,9 @@ SphereTransform* mainSphereTransform() {
 
 void CameraCloseUp::onGraphStart(const engine::PlayableFrame&) {
     sphereTrans = mainSphereTransform();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        levelFieldOfView = camera->fieldOfView();
+    }
     Player* fighter = GameCtrl::Instance ? GameCtrl::Instance->mPlayer.get() : nullptr;
     if (!sphereTrans || !fighter) {
         return;
@@ -35,7 +35,7 @@ void CameraCloseUp::onGraphStop(const engine::PlayableFrame&) {
     sphereTrans->parent = nullptr;
     sphereTrans->externalControl = false;
     if (auto* camera = sphereTrans->getComponent<engine::Camera>()) {
-        camera->setFieldOfView(BoardFieldOfView);
+        camera->setFieldOfView(levelFieldOfView);
     }
     sphereTrans->UpdateTransform();
 }

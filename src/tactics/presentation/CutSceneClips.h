@@ -11,11 +11,13 @@ struct CameraCloseUpAsset {
     bool backToPlayerControl = false;
 };
 
-// Hands the camera to the user's fighter for a close-up and gives it back. Pausing does nothing.
+// Hands the camera to the user's fighter for a close-up and gives it back, with the field of
+// view the camera had when the clip began (each board has its own). Pausing does nothing.
 class CameraCloseUp : public engine::PlayableBehaviour {
 public:
     CameraCloseUpAsset asset;
     engine::Ref<SphereTransform> sphereTrans;
+    float levelFieldOfView = 0.0f;
 
     explicit CameraCloseUp(CameraCloseUpAsset asset) : asset(asset) {}
     void onGraphStart(const engine::PlayableFrame& frame) override;

@@ -1,10 +1,7 @@
 #include "tactics/presentation/GameUICtrl.h"
 
-#include "camera/PlayerCameraControl.h"
-#include "core/GameData.h"
 #include "core/LevelCtrl.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Collaborators.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,7 +12,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
-#include "tactics/presentation/SettingUI.h"
+#include "tactics/presentation/GameoverUICtrl.h"
 
 #include <algorithm>
 #include <string>
@@ -25,20 +22,6 @@ namespace {
 void setShown(engine::GameObject* object, bool shown) {
     if (object) {
         object->setActive(shown);
-    }
-}
-
-template <class Widget> engine::GameObject* objectOf(const engine::Ref<Widget>& widget) {
-    return widget ? widget->gameObject() : nullptr;
-}
-
-engine::GameObject* settingsOpenButton() {
-    return SettingUI::instance ? objectOf(SettingUI::instance->openBtn) : nullptr;
-}
-
-void setCameraRotate(bool rotate) {
-    if (PlayerCameraControl::instance) {
-        PlayerCameraControl::instance->isRotate = rotate;
     }
 }
 
@@ -64,6 +47,12 @@ void setAllHpShown(bool shown) {
     setHpShown(game->mPlayer.get(), shown);
 }
 
+// The turns go on passing after the last blow, but once the result screen has its result no turn
+// is played any more.
+bool roundIsOver() {
+    return GameoverUICtrl::instance && GameoverUICtrl::instance->gameoverRes != gameOverResult::none;
+}
+
 } // namespace
 
 void GameUICtrl::awake() {
@@ -85,35 +74,11 @@ void GameUICtrl::start() {
         roundSubscription_ =
             GameCtrl::Instance->curRound.subscribe([this](const roundEnum& round) { onRound(round); });
     }
-    coinSubscription_ = GameData::Instance()->Coin.subscribe([this](const int& coins) {
-        if (coinText) {
-            coinText->setText(std::to_string(coins));
-        }
-    });
+    showCoins();
     const LevelCtrl& level = *LevelCtrl::Instance();
     LevelText->setText("LEVEL" + std::to_string(level.curLevel));
     missionTitle->setText(level.LevelTitle);
     missionDescribe->setText(level.LevelDescribe);
-}
-
-void GameUICtrl::showMainUI() {
-    setShown(objectOf(LevelText), true);
-    setShown(levelProgressGo.get(), true);
-    setShown(settingsOpenButton(), true);
-}
-
-void GameUICtrl::hideMainUI() {
-    setShown(objectOf(LevelText), false);
-    setShown(levelProgressGo.get(), false);
-    setShown(settingsOpenButton(), false);
-}
-
-void GameUICtrl::showUserInfoUI() {
-    setShown(userInfoUIRoot.get(), true);
-}
-
-void GameUICtrl::hideUserInfoUI() {
-    setShown(userInfoUIRoot.get(), false);
 }
 
 void GameUICtrl::showAllHpUI() {
@@ -135,7 +100,9 @@ void GameUICtrl::showCardDescribe(engine::Vector3 pos, const std::string& str) {
 }
 
 void GameUICtrl::hideCardDescribe() {
-    setShown(objectOf(cardDescribeTran), false);
+    if (cardDescribeTran) {
+        setShown(cardDescribeTran->gameObject(), false);
+    }
 }
 
 void GameUICtrl::showGridTipUI(engine::Vector3 pos) {
@@ -164,18 +131,8 @@ void GameUICtrl::endRoundBtnClick() {
     }
 }
 
-void GameUICtrl::uiPointDown() {
-    engine::Log::debug("uiPointDown");
-    setCameraRotate(false);
-}
-
-void GameUICtrl::uiPointUp() {
-    engine::Log::debug("uiPointUp");
-    setCameraRotate(true);
-}
-
 void GameUICtrl::onRound(roundEnum round) {
-    if (round == roundEnum::none) {
+    if (round == roundEnum::none || roundIsOver()) {
         return;
     }
     roundText->setText(round == roundEnum::enemy ? "Enemy turn" : "Your turn");

@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-TEST(Damper, CoversTheExponentialShareOfTheDistanceAndLeavesOnePercentAfterTheDampTime) {
+TEST(Damper, CoversTheExponentialShareAndLeavesOnePercentAfterTheDampTime) {
     struct Case {
         float initial, dampTime, deltaTime, expected;
     };

@@ -97,7 +97,7 @@ TEST_F(TouchGestures, EachFingerIsItsOwnGesture) {
     EXPECT_EQ(log->gestures[5].fingerId, 0);
 }
 
-TEST_F(TouchGestures, HandlersAreRegisteredOnceRemovedByPairAndSkippedOnceTheirOwnerIsGone) {
+TEST_F(TouchGestures, HandlersAreAddedOnceRemovedByPairAndSkippedOnceTheirOwnerIsGone) {
     log->awake(); // registering again replaces the first registration
     auto* second = instantiate(*log->gameObject())->getComponent<GestureLog>();
     second->events.clear();

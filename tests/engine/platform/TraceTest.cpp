@@ -26,6 +26,26 @@ TEST_F(Tracing, LogLinesAreTracedWhetherOrNotTheLogIsSwitchedOn) {
     EXPECT_TRUE(traced(R"("text":"after")"));
 }
 
+TEST_F(Tracing, ALineThatRepeatsIsWrittenOnceAndTracedEveryTime) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        Log::debug("analytics is off");
+        Log::error("no server");
+        Diagnostics::warning("a clip is missing");
+    }
+    Log::debug("another line");
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "analytics is off\nanother line\n");
+    EXPECT_EQ(err, "no server\nbrawl: warning: a clip is missing\n");
+    int traced = 0;
+    for (const std::string& line : traceLines()) {
+        traced += line.find(R"("text":"analytics is off")") != std::string::npos;
+    }
+    EXPECT_EQ(traced, 3);
+}
+
 TEST_F(Tracing, TimeScaleChangesAreTracedOnlyWhenTheValueChanges) {
     Time::setTimeScale(0.5f);
     Time::setTimeScale(0.5f);

@@ -132,6 +132,26 @@ TEST_F(Cameras, TheAspectFollowsTheScreen) {
     expectNear(camera->worldToScreenPoint({0, 0, 4}), {360, 640, 4});
 }
 
+TEST_F(Cameras, OnAScreenNarrowerThanItsMinimumAspectTheViewKeepsItsWidth) {
+    Camera* camera = makeCamera();
+    camera->transform()->setPosition({0, 0, -10});
+    camera->setFieldOfView(60.0f);
+    camera->setMinimumAspect(16.0f / 9.0f);
+    // A point at the right edge of the landscape view stays at the right edge when upright.
+    const float edgeX = 10.0f * std::tan(30.0f * Mathf::Deg2Rad) * 16.0f / 9.0f;
+    EXPECT_NEAR(camera->worldToScreenPoint({edgeX, 0, 0}).x, 1280.0f, 0.05f);
+    EXPECT_FLOAT_EQ(camera->projectedFieldOfView(), 60.0f);
+    runtime().application().screenWidth = 720;
+    runtime().application().screenHeight = 1280;
+    EXPECT_NEAR(camera->worldToScreenPoint({edgeX, 0, 0}).x, 720.0f, 0.05f);
+    EXPECT_GT(camera->projectedFieldOfView(), 60.0f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.0f);
+    // A screen wider than the minimum keeps the vertical view as set.
+    runtime().application().screenWidth = 2560;
+    runtime().application().screenHeight = 720;
+    EXPECT_FLOAT_EQ(camera->projectedFieldOfView(), 60.0f);
+}
+
 TEST_F(Cameras, TheMainCameraIsTheFirstEnabledOneTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* untagged = makeCamera("Overlay", "Untagged");

@@ -49,7 +49,7 @@ TEST_F(CollaboratorsDeathTest, AComponentWithEverythingItNeedsStartsNormally) {
     EXPECT_TRUE(announcer->started);
 }
 
-TEST_F(CollaboratorsDeathTest, OneLineNamesTheComponentItsObjectAndEveryMissingCollaborator) {
+TEST_F(CollaboratorsDeathTest, OneLineNamesTheComponentItsObjectAndEachMissingOne) {
     buildAnnouncer(false, false);
     EXPECT_DEATH(step(), "Announcer on \"Announcer\" cannot start without banner, board\n");
     buildAnnouncer(true, false);

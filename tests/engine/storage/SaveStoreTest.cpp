@@ -163,7 +163,7 @@ TEST_F(SaveStores, EveryWriteAndDeleteIsTraced) {
 // A file that is not a store is moved aside, kept byte for byte, and a fresh store takes over.
 class DamagedStores : public SaveStores, public testing::WithParamInterface<const char*> {};
 
-TEST_P(DamagedStores, AreMovedAsideWithOneErrorLineAndAFreshStoreIsUsed) {
+TEST_P(DamagedStores, AreMovedAsideWithOneErrorLineForAFreshStore) {
     const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
     if (std::string(GetParam()) == "text") {
         writeFile(file, std::string(5000, 'x'));
@@ -192,7 +192,8 @@ TEST_P(DamagedStores, AreMovedAsideWithOneErrorLineAndAFreshStoreIsUsed) {
     EXPECT_EQ(errorLines(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveStores, DamagedStores, testing::Values("text", "pages"));
+INSTANTIATE_TEST_SUITE_P(SaveStores, DamagedStores, testing::Values("text", "pages"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(SaveStores, ADataDirectoryThatCannotBeMadeKeepsValuesInMemoryWithOneErrorLine) {
     writeFile(dataDirectory() / "a-file", "not a directory");

@@ -72,6 +72,21 @@ TEST_F(Routines, ATimeScaleOfZeroHaltsScaledWaits) {
     EXPECT_TRUE(waiter->frames.empty());
 }
 
+TEST_F(Routines, APauseHaltsScaledWaitsWhateverTheTimeScaleAndRealTimeGoesOn) {
+    Time::setPaused(true);
+    waiter->startRoutine(waiter->scaled(0.1f));
+    waiter->startRoutine(waiter->realtime(0.1f));
+    step(30);
+    EXPECT_THAT(waiter->frames, ElementsAre(6));
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    Time::setTimeScale(2.0f); // what a slow-motion driver does every frame
+    step(30);
+    EXPECT_THAT(waiter->frames, ElementsAre(6));
+    Time::setPaused(false);
+    step(3);
+    EXPECT_THAT(waiter->frames, ElementsAre(6, 63));
+}
+
 TEST_F(Routines, AWaitOfZeroStillLastsUntilTheNextFrame) {
     step();
     waiter->startRoutine(waiter->scaled(0.0f));
@@ -211,7 +226,7 @@ protected:
 
 } // namespace
 
-TEST_F(RoutinesTogether, ARoutineStartedInsideAStepRunsAtOnceAndResumesFromTheNextFrameInStartOrder) {
+TEST_F(RoutinesTogether, OneStartedInAStepRunsAtOnceThenFromTheNextFrameInOrder) {
     crew->startRoutine(crew->starter());
     step(2);
     EXPECT_THAT(crew->notes, ElementsAre("starter", "started0", "starter again", "starter resumed", "started1", "started2"));

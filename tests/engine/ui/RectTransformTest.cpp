@@ -4,6 +4,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 using namespace engine;
+using testing_support::expectRect;
 
 namespace {
 
@@ -16,20 +17,7 @@ protected:
         rect->setSizeDelta({400, 300});
         return rect;
     }
-
-    void resizeScreen(int width, int height) {
-        runtime().application().screenWidth = width;
-        runtime().application().screenHeight = height;
-        step();
-    }
 };
-
-void expectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
 
 } // namespace
 

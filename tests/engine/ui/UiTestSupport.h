@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,13 @@ protected:
     UiFixture() {
         canvasObject = engine::GameObject::createWith<engine::RectTransform>("Canvas");
         canvas = canvasObject->addComponent<engine::Canvas>();
+    }
+
+    // A new screen size, taken by the canvases at the next frame, which runs.
+    void resizeScreen(int width, int height) {
+        runtime().application().screenWidth = width;
+        runtime().application().screenHeight = height;
+        step();
     }
 
     engine::RectTransform* rectOf(engine::GameObject* object) {
@@ -97,5 +105,12 @@ private:
         data.push_back(received);
     }
 };
+
+inline void expectRect(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.width, expected.width, tolerance);
+    EXPECT_NEAR(actual.height, expected.height, tolerance);
+}
 
 } // namespace testing_support

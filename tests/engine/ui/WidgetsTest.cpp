@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/PressedTint.h"
 #include "engine/ui/UiTestSupport.h"
 
 #include <optional>
@@ -207,4 +208,25 @@ TEST_F(Widgets, HigherSortingOrderCanvasesDrawAboveAndImmediateLabelsLast) {
 
     step();
     EXPECT_EQ(drawList().size(), 2u); // a label lasts for the frame it was made in
+}
+
+TEST_F(Widgets, APressedTintDarkensTheWidgetUntilTheReleaseOrThePointerLeaves) {
+    RectTransform* face = imageWidget("Face", {0, 0, 100, 50});
+    auto* image = face->gameObject()->getComponent<Image>();
+    image->setColor({0.5f, 1.0f, 0.2f, 0.8f});
+    auto* tint = face->gameObject()->addComponent<PressedTint>();
+    press({25, 25});
+    EXPECT_TRUE(tint->pressed());
+    EXPECT_FLOAT_EQ(image->color().r, 0.35f);
+    EXPECT_FLOAT_EQ(image->color().g, 0.7f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.8f);
+    release({25, 25});
+    EXPECT_FALSE(tint->pressed());
+    EXPECT_FLOAT_EQ(image->color().r, 0.5f);
+
+    press({25, 25});
+    moveTo({300, 300});
+    EXPECT_FLOAT_EQ(image->color().g, 1.0f) << "the pointer left the widget";
+    release({300, 300});
+    EXPECT_FLOAT_EQ(image->color().g, 1.0f);
 }

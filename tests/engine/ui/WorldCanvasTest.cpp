@@ -36,7 +36,7 @@ void expectNear(Vector3 actual, Vector3 expected) {
 
 } // namespace
 
-TEST_F(WorldCanvas, ItsWidgetsAreMeasuredInWorldUnitsUnderItsTransformAndLeaveTheOverlayList) {
+TEST_F(WorldCanvas, ItsWidgetsAreMeasuredInWorldUnitsAndLeaveTheOverlayList) {
     RectTransform* hp = worldCanvas({2, 3, 4});
     Image* fill = imageWidget("Fill", {0, 0, 100, 20}, hp)->gameObject()->getComponent<Image>();
     fill->setType(Image::Type::Filled);

@@ -76,7 +76,7 @@ TEST_F(CurveControlScene, AnUpwardDragBendsAlongDepthAndKeepsTheHeights) {
     EXPECT_FLOAT_EQ(control->controllPoints[2]->localPosition().y, first.y);
 }
 
-TEST_F(CurveControlScene, EachFrameDrawsTheBentCurveAsNinetyNineRedSegmentsUpToItsLastHundredth) {
+TEST_F(CurveControlScene, EachFrameDrawsTheBentCurveAsNinetyNineRedSegments) {
     build({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     control->controllPoints[1]->setPosition({1, 0, 0});
     control->controllPoints[2]->setPosition({1, 1, 0});

@@ -54,7 +54,7 @@ TEST_F(DrawLineScene, TheFiftyOneSamplesStartAndEndExactlyOnTheOuterNodes) {
     EXPECT_EQ(line->point[25], Vector3(5.0f, 0.0f, 4.5f)); // the cubic's middle
 }
 
-TEST_F(DrawLineScene, CreationPutsTheBallAtTheStartAndMakesFiftyHiddenMarkersUnderThePath) {
+TEST_F(DrawLineScene, CreationPutsTheBallAtTheStartAndFiftyHiddenMarkersOnThePath) {
     build();
     EXPECT_EQ(holder()->position(), Vector3(0.0f, 0.0f, 0.0f));
     ASSERT_EQ(line->pointGos.size(), 50u);

@@ -7,6 +7,7 @@
 #include "prototypes/throw/Enemy.h"
 #include "prototypes/throw/RayCasterManager.h"
 #include "ThrowFixture.h"
+#include "support/HumanFigure.h"
 
 #include <vector>
 
@@ -166,4 +167,32 @@ TEST_F(SweptHits, ACasterIsRegisteredFromItsStartUntilItIsDestroyed) {
     engine::destroy(stone->gameObject());
     step();
     EXPECT_EQ(manager->rayCasters.size(), before);
+}
+
+TEST_F(SweptHits, AHitPushesTheStruckLimbOnAlongTheFlightTheHarderTheFasterTheStoneFlew) {
+    float pushed[2] = {};
+    const float steps[2] = {0.2f, 0.6f}; // a stone's flight over one frame
+    for (int i = 0; i < 2; ++i) {
+        testing_support::buildSlab("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        GameObject* figure = testing_support::buildHumanFigure("Dummy", engine::LayerMask::nameToLayer("EnemyRagdoll"));
+        figure->transform()->setPosition({0, 0, 2});
+        figure->addComponent<engine::RagdollUtility>();
+        figure->addComponent<Enemy>();
+        RayCaster* stone = caster(CastType::Sphere, true);
+        stone->transform()->setPosition({0, 1.3f, 2.0f - 3.0f * steps[i]});
+        step();
+        engine::Transform* chest = figure->transform()->find("Body/Hips/Torso");
+        float before = chest->position().z;
+        while (figure->getComponent<Enemy>()->Alive) {
+            fly(stone, steps[i]);
+        }
+        float shifted = figure->transform()->position().z - 2.0f; // the tenth of the step the root moved
+        step(6);
+        pushed[i] = chest->position().z - before - shifted;
+        engine::destroy(figure);
+        engine::destroy(stone->gameObject());
+        step();
+    }
+    EXPECT_GT(pushed[0], 0.03f) << "the chest went on the way the stone flew";
+    EXPECT_GT(pushed[1], pushed[0] * 2.0f) << "a faster stone pushes harder";
 }

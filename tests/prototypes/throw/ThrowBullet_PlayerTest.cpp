@@ -20,7 +20,7 @@ protected:
 
 } // namespace
 
-TEST_F(Thrower, EachReleasePlaysTheThrowWhoseReleaseEventThrowsOneStoneFromTheThrowPoint) {
+TEST_F(Thrower, EachReleasePlaysAThrowThatThrowsOneStoneFromTheThrowPoint) {
     openWith(2);
     EXPECT_EQ(GameProcessControl::Instance()->BulletLeft, 2) << "the level starts with the thrower's count";
     tapGround(0.0f, 8.0f);

@@ -1,4 +1,5 @@
 #include "core/TestLoadGame.h"
+#include "engine/anim/RagdollUtility.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -169,4 +170,27 @@ TEST_F(Game5, TheLaunchersThirdButtonOpensIt) {
     GameObject::find("TestLoadGame")->getComponent<TestLoadGame>()->btn3->onClick.raise();
     step(3);
     EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Game5");
+}
+
+TEST_F(Game5, StruckTargetsFallAwayFromTheThrowAndComeToRestOnTheYard) {
+    open();
+    engine::Vector3 thrower = GameObject::find("Thrower")->transform()->position();
+    std::vector<std::pair<engine::Ref<Enemy>, engine::Vector3>> targets;
+    for (const engine::Ref<Enemy>& enemy : GameProcessControl::Instance()->enemies) {
+        targets.emplace_back(enemy, enemy->transform()->position());
+    }
+    play("game5-victory.input");
+    ASSERT_TRUE(runUntilAnOutcome(15.0));
+    step(300);
+    for (const auto& [enemy, spot] : targets) {
+        const std::string& name = enemy->gameObject()->name();
+        EXPECT_TRUE(enemy->ragdollUtility->isResting()) << name;
+        engine::Vector3 hips = enemy->transform()->find("Body/Hips")->position();
+        engine::Vector3 away = engine::Vector3{spot.x - thrower.x, 0, spot.z - thrower.z}.normalized();
+        EXPECT_GT(engine::Vector3::dot(hips - spot, away), 0.2f) << name << " fell back, away from the stone";
+        EXPECT_LT(hips.y, 0.5f) << name << " lies down";
+        for (engine::Collider* limb : enemy->gameObject()->getComponentsInChildren<engine::Collider>()) {
+            EXPECT_GT(limb->bounds().center.y, 0.0f) << name << "'s " << limb->gameObject()->name() << " is above the ground";
+        }
+    }
 }

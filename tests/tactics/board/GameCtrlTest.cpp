@@ -30,11 +30,11 @@ class LevelWithoutScreens : public CardLevelFixture {};
 
 } // namespace
 
-TEST_F(LevelWithoutItsHandDeathTest, TheRoundControllerNamesTheMissingHandAndStopsAsItStarts) {
+TEST_F(LevelWithoutItsHandDeathTest, TheRoundControllerNamesTheMissingHandAndStops) {
     EXPECT_DEATH(startLevel(), "GameCtrl on \"GameCtrl\" cannot start without CardsCtrl\n");
 }
 
-TEST_F(LevelWithoutThePlayersTemplateDeathTest, TheRoundControllerNamesTheMissingFighterAndStops) {
+TEST_F(LevelWithoutThePlayersTemplateDeathTest, ItsRoundControllerNamesItAndStops) {
     EXPECT_DEATH(startLevel(), "the fighter template \"Prefabs/Player\" is missing\n.*"
                                "GameCtrl on \"GameCtrl\" cannot start without mPlayer");
 }

@@ -1,7 +1,10 @@
 #include "tactics/cards/CardLevelFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "tactics/cards/mDemoEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testing_support::CardLevelFixture;
 using testing_support::CardLevelLayout;
@@ -157,7 +160,8 @@ TEST_F(CardDrag, TheCardFadesOutAboveTheHandLineAndBackInBelowIt) {
     CardGo& kick = *widgetOf(4);
     engine::Vector2 from = faceOf(kick);
     touchDown(from);
-    float line = board->min_Y_Screen_Pos.y;
+    auto* hand = static_cast<engine::RectTransform*>(cards->cardsContent->transform());
+    float line = std::max(board->min_Y_Screen_Pos.y, hand->screenRect().yMax());
     ASSERT_LT(from.y, line) << "the hand lies below the line";
 
     engine::Vector2 above{from.x, line + 5};

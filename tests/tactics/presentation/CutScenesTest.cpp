@@ -196,19 +196,20 @@ protected:
 
 } // namespace
 
-TEST_F(CloseUp, HandsTheCameraToTheFighterAndBackWhenTheClipSaysSo) {
+TEST_F(CloseUp, HandsTheCameraToTheFighterAndBackWithTheLevelsViewWhenTheClipSaysSo) {
     startPlayersTurn();
     for (bool back : {true, false}) {
-        camera->setFieldOfView(40.0f);
+        camera->setFieldOfView(68.0f);
         PlayableDirector* clip = closeUp(back);
         clip->play();
         EXPECT_EQ(sphere->parent.get(), player->transform());
         EXPECT_TRUE(sphere->externalControl);
+        camera->setFieldOfView(40.0f); // zoomed in by the clip
         runFor(0.6);
         EXPECT_FALSE(playing(clip));
         EXPECT_EQ(sphere->parent.get() == nullptr, back);
         EXPECT_EQ(sphere->externalControl, !back);
-        EXPECT_FLOAT_EQ(camera->fieldOfView(), back ? 62.0f : 40.0f);
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), back ? 68.0f : 40.0f);
     }
 }
 

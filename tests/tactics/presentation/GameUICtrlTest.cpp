@@ -29,6 +29,19 @@ TEST_F(Hud, TheTurnBannerNamesEachNewTurnAndNothingBeforeTheFirst) {
     EXPECT_EQ(hud->roundText->text(), "Your turn");
 }
 
+TEST_F(Hud, NoTurnBannerShowsOnceTheRoundIsOver) {
+    for (bool win : {false, true}) {
+        buildLevel();
+        step();
+        setRound(roundEnum::enemy);
+        runFor(2.1);
+        result->show(win, 0.0f);
+        step();
+        game->nextRound(); // the last enemy's turn ends after its blow all the same
+        EXPECT_EQ(hud->roundText->text(), "") << win;
+    }
+}
+
 TEST_F(Hud, TheTurnBannerFadesOutOverTwoSecondsAndClears) {
     buildLevel();
     step();

@@ -20,12 +20,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/MusicCtrl.h"
+#include "presentation/SettingUI.h"
+#include "presentation/ScreenWidgets.h"
 #include "support/RuntimeFixture.h"
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 
@@ -118,17 +119,6 @@ protected:
     TimeLineCtrl* timeLine = nullptr;
 
 private:
-    template <class Widget> static Widget* widget(const std::string& name, engine::Transform& parent) {
-        auto* object = engine::GameObject::createWith<engine::RectTransform>(name);
-        object->transform()->setParent(&parent, false);
-        return object->addComponent<Widget>();
-    }
-    static engine::GameObject* group(const std::string& name, engine::Transform& parent) {
-        auto* object = engine::GameObject::createWith<engine::RectTransform>(name);
-        object->transform()->setParent(&parent, false);
-        return object;
-    }
-
     void buildRound() {
         game = engine::GameObject::create("GameCtrl")->addComponent<GameCtrl>();
         game->setEnabled(false);
@@ -198,20 +188,7 @@ private:
 
     void buildResultScreen(engine::Transform& canvas) {
         result = group("GameOver", canvas)->addComponent<GameoverUICtrl>();
-        engine::Transform& root = *result->transform();
-        result->cg = result->gameObject()->addComponent<engine::CanvasGroup>();
-        result->winPanel = group("WinPanel", root);
-        result->losePanel = group("LosePanel", root);
-        engine::Transform& win = *result->winPanel->transform();
-        engine::Transform& lose = *result->losePanel->transform();
-        result->sceneLevelText_WIN = widget<engine::Text>("WinLevel", win);
-        result->describeText_WIN = widget<engine::Text>("WinDescribe", win);
-        result->enemyCountText = widget<engine::Text>("EnemyCount", win);
-        result->awardCoinText = widget<engine::Text>("AwardCoin", win);
-        result->nextBtn = widget<engine::Button>("NextBtn", win);
-        result->sceneLevelText_LOSE = widget<engine::Text>("LoseLevel", lose);
-        result->describeText_LOSE = widget<engine::Text>("LoseDescribe", lose);
-        result->restartBtn = widget<engine::Button>("RestartBtn", lose);
+        fillResultScreen(*result);
     }
 
     void buildTip(engine::Transform& canvas) {

@@ -6,15 +6,6 @@ namespace {
 
 class ResultScreen : public testing_support::PresentationFixture {};
 class Tip : public testing_support::PresentationFixture {};
-class Settings : public testing_support::PresentationFixture {
-protected:
-    std::ptrdiff_t musicSaves() const {
-        return std::count_if(traceLines().begin(), traceLines().end(), [](const std::string& line) {
-            return line.find(R"("event":"store_write")") != std::string::npos &&
-                   line.find(R"("key":"BgMusicPlay")") != std::string::npos;
-        });
-    }
-};
 
 } // namespace
 
@@ -118,47 +109,4 @@ TEST_F(Tip, HidingTakesItAwayAtOnce) {
     tip->show("Not enough momentum！");
     tip->hide();
     EXPECT_FALSE(shown(tip->tipText.get()));
-}
-
-TEST_F(Settings, ThePanelOpensAndClosesWithItsButtons) {
-    buildLevel();
-    step();
-    EXPECT_FALSE(shown(settings->bg.get()));
-    settings->openBtn->onClick.raise();
-    EXPECT_TRUE(shown(settings->bg.get()));
-    settings->closeBtn->onClick.raise();
-    EXPECT_FALSE(shown(settings->bg.get()));
-}
-
-TEST_F(Settings, TheLevelButtonsStepOneLevelButNeverBelowTheFirst) {
-    buildLevel();
-    step();
-    settings->upLevelBtn->onClick.raise();
-    EXPECT_EQ(level->curLevel, 1);
-    EXPECT_FALSE(traced("scene_load_started"));
-    settings->nextLevelBtn->onClick.raise();
-    EXPECT_EQ(level->curLevel, 2);
-    settings->upLevelBtn->onClick.raise();
-    EXPECT_EQ(level->curLevel, 1);
-    EXPECT_EQ(GameData::Instance()->GetSceneLevel(), 1);
-}
-
-TEST_F(Settings, TheMusicToggleStartsAtTheSavedSwitchWithoutSavingIt) {
-    for (bool on : {true, false}) {
-        buildLevel({.musicOn = on});
-        settings->bgMusic->setIsOnWithoutNotify(!on);
-        const auto savedBefore = musicSaves();
-        step();
-        EXPECT_EQ(settings->bgMusic->isOn(), on);
-        EXPECT_EQ(musicSaves(), savedBefore);
-    }
-}
-
-TEST_F(Settings, SwitchingTheMusicSavesTheNewState) {
-    buildLevel({.musicOn = true});
-    step();
-    settings->bgMusic->setIsOn(false);
-    EXPECT_FALSE(engine::SaveStore::getBool("BgMusicPlay", true));
-    settings->bgMusic->setIsOn(true);
-    EXPECT_TRUE(engine::SaveStore::getBool("BgMusicPlay", false));
 }

@@ -49,7 +49,7 @@ TEST_F(RecorderReplay, AReplayRetracesTheMovesInRealTimeWithTheRootsBehaviourOff
     EXPECT_EQ(replaysEnded, 0);
 }
 
-TEST_F(RecorderReplay, AFinishedReplayLeavesEveryChildWhereRecordingBeganAndCallsBackOnce) {
+TEST_F(RecorderReplay, AFinishedReplayPutsEveryChildBackAndCallsBackOnce) {
     build({2});
     engine::Transform* item = child(0, 0);
     Vector3 start = item->position();
@@ -94,7 +94,10 @@ TEST_P(RecorderSpeed, TheSpeedDividesTheRealTimeAReplayLasts) {
     EXPECT_EQ(replaysEnded, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(RecorderReplay, RecorderSpeed, ::testing::Values(SpeedCase{1.0f, 60}, SpeedCase{2.0f, 30}));
+INSTANTIATE_TEST_SUITE_P(RecorderReplay, RecorderSpeed, ::testing::Values(SpeedCase{1.0f, 60}, SpeedCase{2.0f, 30}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) {
+                             return "InFrames" + std::to_string(info.param.frames);
+                         });
 
 TEST_F(RecorderReplay, SeveralRootsCallBackOnceAfterTheLastHasBeenReset) {
     build({2, 1, 3});
@@ -119,7 +122,7 @@ TEST_F(RecorderReplay, SeveralRootsCallBackOnceAfterTheLastHasBeenReset) {
     EXPECT_EQ(atCallback, starts);
 }
 
-TEST_F(RecorderReplay, AnObjectDestroyedWhileRecordingStopsItsSamplesAndIsLeftOutOfTheReplay) {
+TEST_F(RecorderReplay, AnObjectDestroyedWhileRecordingIsLeftOutOfTheReplay) {
     build({3});
     Recorder::Record(roots);
     step(5, Step);

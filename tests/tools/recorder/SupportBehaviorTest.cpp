@@ -66,7 +66,7 @@ TEST_P(EveryList, AnErrorIsLoggedInFullAndTheOtherEntriesStillRun) {
     EXPECT_EQ(calls.size(), 4u);
 }
 
-TEST_P(EveryList, AnEntryThatRemovesItselfDoesNotMakeThePassSkipTheNext) {
+TEST_P(EveryList, AnEntryRemovingItselfDoesNotMakeThePassSkipTheNext) {
     selfRemoving.emplace([this] {
         calls.push_back("once");
         list().remove(*selfRemoving);

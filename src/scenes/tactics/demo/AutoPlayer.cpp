@@ -1,5 +1,6 @@
 #include "scenes/tactics/demo/AutoPlayer.h"
 
+#include "core/LevelCtrl.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -62,6 +63,26 @@ bool resultShown() {
 
 void AutoPlayer::start() { startRoutine(playForever()); }
 
+std::vector<AutoPlayer::LevelResult> AutoPlayer::results() const {
+    std::vector<LevelResult> all = finished;
+    if (GameCtrl::Instance && !resultShown() && !leaving_) {
+        all.push_back(levelInPlay());
+    }
+    return all;
+}
+
+// The player's turns: the turn counter rises at every change of turn, from 1 in the enemies'
+// opening turn, so the player's k-th turn has it at 2k.
+AutoPlayer::LevelResult AutoPlayer::levelInPlay() {
+    LevelResult result;
+    result.level = LevelCtrl::Instance()->curLevel;
+    if (GameCtrl* game = GameCtrl::Instance.get()) {
+        result.turns = game->roundCount / 2;
+        result.hp = game->mPlayer ? std::max(game->mPlayer->hp, 0) : 0;
+    }
+    return result;
+}
+
 engine::Routine AutoPlayer::playForever() {
     while (true) {
         if (resultShown()) {
@@ -99,12 +120,16 @@ engine::Routine AutoPlayer::leaveResultScreen() {
     }
     bool won = screen->gameoverRes == gameOverResult::win;
     engine::Button* next = won ? screen->nextBtn.get() : screen->restartBtn.get();
-    ++levelsPlayed;
+    LevelResult result = levelInPlay();
+    result.outcome = won ? LevelResult::Outcome::won : LevelResult::Outcome::lost;
+    finished.push_back(result);
     engine::Log::debug(std::string("autoplay: level ") + (won ? "won" : "lost"));
+    leaving_ = true;
     if (next) {
         co_await tap(screenCentreOf(*next->gameObject()));
     }
     co_await engine::wait(2.0f);
+    leaving_ = false;
 }
 
 engine::Routine AutoPlayer::drag(engine::Vector2 from, engine::Vector2 to) {

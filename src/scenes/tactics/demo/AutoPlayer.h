@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
+#include <vector>
+
 class CardGo;
 class Grid;
 
@@ -13,9 +15,23 @@ class Grid;
 // same one again). It drives the headless demo and the end-to-end tests.
 class AutoPlayer : public engine::Component {
 public:
+    // How one level went: its number, whether it was won, lost or is still being played, the
+    // player's turns it took and the fighter's hit points at its end.
+    struct LevelResult {
+        enum class Outcome { won, lost, playing };
+        int level = 0;
+        Outcome outcome = Outcome::playing;
+        int turns = 0;
+        int hp = 0;
+    };
+
     // Seconds of game time to let a played card's blow, knock-back and cut-scene finish.
     float settleTime = 1.6f;
-    int levelsPlayed = 0;
+    // The levels played to their end, in order.
+    std::vector<LevelResult> finished;
+
+    // The levels played to their end, and the level in play now, if any.
+    std::vector<LevelResult> results() const;
 
     void start() override;
 
@@ -32,6 +48,11 @@ private:
     engine::Routine drag(engine::Vector2 from, engine::Vector2 to);
     engine::Routine tap(engine::Vector2 at);
     engine::Routine settle();
+    static LevelResult levelInPlay();
     Play bestPlay() const;
     float score(const CardGo& card, const Grid& target) const;
+
+    // Between the result screen and the next level's start: the level just finished is no longer
+    // in play.
+    bool leaving_ = false;
 };

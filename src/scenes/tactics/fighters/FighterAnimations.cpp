@@ -1,11 +1,9 @@
 #include "scenes/tactics/fighters/FighterAnimations.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "scenes/tactics/fighters/ClipMaker.h"
 #include "scenes/tactics/fighters/FighterFigure.h"
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,76 +11,8 @@
 namespace scenes::tactics {
 namespace {
 
-using engine::AnimationClip;
 using engine::Vector3;
-using Keys = std::vector<engine::Keyframe<Vector3>>;
-using ClipRef = std::shared_ptr<const AnimationClip>;
 namespace f = figure;
-
-// Joint angles in Euler degrees. On a hanging limb a negative x swings it forward and a positive
-// z swings it towards +x; on the upright torso a positive x bends it forward and a positive z
-// leans it towards -x; a positive y turns a part to its right.
-const std::map<std::string_view, Vector3>& guardPose() {
-    static const std::map<std::string_view, Vector3> pose = {
-        {f::Body, {0, 0, 0}},       {f::Hips, {0, 0, 0}},       {f::Torso, {5, 0, 0}},
-        {f::Head, {-3, 0, 0}},      {f::ArmL, {-40, 0, -10}},   {f::ArmR, {-40, 0, 10}},
-        {f::ForearmL, {-95, 0, 0}}, {f::ForearmR, {-95, 0, 0}}, {f::LegL, {-8, 0, -4}},
-        {f::LegR, {6, 0, 4}},       {f::ShinL, {10, 0, 0}},     {f::ShinR, {8, 0, 0}},
-    };
-    return pose;
-}
-
-// A clip of the figure's joints. Every joint the clip does not move holds the guard stance, so
-// a clip never inherits the pose of the one before it.
-class ClipMaker {
-public:
-    ClipMaker(std::string name, float length, bool loop = false)
-        : clip_(std::make_shared<AnimationClip>(std::move(name), length, loop)), length_(length) {}
-
-    // Out of the guard stance through the given keys and back into it at the clip's end.
-    ClipMaker& swing(std::string_view joint, Keys keys) {
-        Vector3 guard = guardPose().at(joint);
-        keys.insert(keys.begin(), {0.0f, guard});
-        keys.push_back({length_, guard});
-        return turn(joint, std::move(keys));
-    }
-    // Out of the guard stance into the given keys, ending on the last one.
-    ClipMaker& settle(std::string_view joint, Keys keys) {
-        keys.insert(keys.begin(), {0.0f, guardPose().at(joint)});
-        return turn(joint, std::move(keys));
-    }
-    // The body's offset from its feet, in its own axes, returning to zero at the end.
-    ClipMaker& shift(Keys keys) {
-        keys.insert(keys.begin(), {0.0f, Vector3::zero()});
-        keys.push_back({length_, Vector3::zero()});
-        clip_->setPosition(f::Body, engine::Vector3Curve(std::move(keys)));
-        moved_ = true;
-        return *this;
-    }
-    ClipMaker& turn(std::string_view joint, Keys keys) {
-        clip_->setRotation(joint, engine::Vector3Curve(std::move(keys)));
-        keyed_.emplace_back(joint);
-        return *this;
-    }
-
-    ClipRef done() {
-        for (const auto& [joint, guard] : guardPose()) {
-            if (std::find(keyed_.begin(), keyed_.end(), joint) == keyed_.end()) {
-                clip_->setRotation(joint, engine::Vector3Curve::constant(guard));
-            }
-        }
-        if (!moved_) {
-            clip_->setPosition(f::Body, engine::Vector3Curve::constant(Vector3::zero()));
-        }
-        return clip_;
-    }
-
-private:
-    std::shared_ptr<AnimationClip> clip_;
-    float length_;
-    std::vector<std::string_view> keyed_;
-    bool moved_ = false;
-};
 
 ClipRef idle() {
     return ClipMaker("idle", 2.0f, true)
@@ -347,7 +277,7 @@ std::vector<ClipRef> actionClips() {
     };
 }
 
-std::shared_ptr<const engine::AnimatorController> buildController() {
+std::shared_ptr<const engine::AnimatorController> buildController(std::vector<ClipRef> actions, const ClipRef& run) {
     auto controller = std::make_shared<engine::AnimatorController>("Fighter");
     controller->addState({"idle", idle()});
     controller->addTransition({std::string(engine::AnimatorController::AnyState),
@@ -355,7 +285,7 @@ std::shared_ptr<const engine::AnimatorController> buildController() {
                                {engine::AnimatorCondition::trigger("forceIdle")},
                                {},
                                0.1f});
-    for (const ClipRef& clip : actionClips()) {
+    for (const ClipRef& clip : actions) {
         controller->addState({clip->name(), clip});
         controller->addTransition(
             {"idle", clip->name(), {engine::AnimatorCondition::trigger(clip->name())}, {}, 0.08f});
@@ -363,14 +293,27 @@ std::shared_ptr<const engine::AnimatorController> buildController() {
     }
     controller->addState({"died", died()});
     controller->addTransition({"idle", "died", {engine::AnimatorCondition::trigger("died")}, {}, 0.1f});
+    // Added last, so that from idle a trigger set while running is taken first.
+    if (run) {
+        controller->addState({run->name(), run});
+        controller->addTransition({"idle", run->name(), {engine::AnimatorCondition::isTrue("run")}, {}, 0.1f});
+        controller->addTransition({run->name(), "idle", {engine::AnimatorCondition::isFalse("run")}, {}, 0.1f});
+    }
     return controller;
 }
 
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> fighterController() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = buildController();
+    static const std::shared_ptr<const engine::AnimatorController> controller = buildController(actionClips(), nullptr);
     return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> fighterController(const std::vector<ClipRef>& moreActions,
+                                                                    const ClipRef& run) {
+    std::vector<ClipRef> actions = actionClips();
+    actions.insert(actions.end(), moreActions.begin(), moreActions.end());
+    return buildController(std::move(actions), run);
 }
 
 } // namespace scenes::tactics

@@ -2,6 +2,7 @@
 
 #include "camera/PlayerCameraControl.h"
 #include "camera/SphereTransform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,10 +65,10 @@ void buildDoor(GameObject* board, const BoardShape& shape, const std::vector<int
     grid->gridTypee = GridType::door;
     bool alongRows = cell[0] < 0 || cell[0] >= shape.rows; // the doorway faces the board
     Vector3 side = alongRows ? Vector3{0.45f, 0, 0} : Vector3{0, 0, 0.45f};
-    makeShape("PostA", door->transform(), {PrimitiveType::Cube, side + Vector3{0, 0.8f, 0}, {0.1f, 1.6f, 0.1f}, {}, DoorFrame});
-    makeShape("PostB", door->transform(), {PrimitiveType::Cube, Vector3{0, 0.8f, 0} - side, {0.1f, 1.6f, 0.1f}, {}, DoorFrame});
+    makeSolidShape("PostA", door->transform(), {PrimitiveType::Cube, side + Vector3{0, 0.8f, 0}, {0.1f, 1.6f, 0.1f}, {}, DoorFrame});
+    makeSolidShape("PostB", door->transform(), {PrimitiveType::Cube, Vector3{0, 0.8f, 0} - side, {0.1f, 1.6f, 0.1f}, {}, DoorFrame});
     Vector3 lintel = alongRows ? Vector3{1.0f, 0.12f, 0.12f} : Vector3{0.12f, 0.12f, 1.0f};
-    makeShape("Lintel", door->transform(), {PrimitiveType::Cube, {0, 1.6f, 0}, lintel, {}, DoorFrame});
+    makeSolidShape("Lintel", door->transform(), {PrimitiveType::Cube, {0, 1.6f, 0}, lintel, {}, DoorFrame});
     doors.push_back(grid);
 }
 
@@ -83,7 +84,7 @@ void buildWall(const char* name, const BoardShape& shape, const std::vector<std:
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Vector3 at = shape.cellPosition(cells[i][0], cells[i][1]) - middle;
         bool pillar = i % 2 == 0;
-        GameObject* piece = makeShape(pillar ? "Pillar" : "Block", root->transform(),
+        GameObject* piece = makeSolidShape(pillar ? "Pillar" : "Block", root->transform(),
                                       {pillar ? PrimitiveType::Cylinder : PrimitiveType::Cube,
                                        at + Vector3{0, pillar ? 1.0f : 0.4f, 0},
                                        pillar ? Vector3{0.5f, 1.0f, 0.5f} : Vector3{0.9f, 0.8f, 0.5f}, {}, Stone});
@@ -140,18 +141,23 @@ GameObject* buildBoard(const BoardShape& shape, const std::vector<std::vector<in
     auto* grids = board->addComponent<GridsCtrl>();
     makeGroup("Anchor", board->transform(), shape.anchor());
     grids->gridPrefab = cellTemplate();
+    // One slab under all the tiles: a body lying across two cells rests on a flat top, not on
+    // the edges of the gap between their tiles.
+    auto* surface = makeGroup("BoardSurface", board->transform())->addComponent<engine::BoxCollider>();
+    surface->setCenter({0.0f, -0.05f, 0.0f});
+    surface->setSize({static_cast<float>(shape.columns), 0.1f, static_cast<float>(shape.rows)});
     for (const std::vector<int>& cell : doorCells(shape)) {
         buildDoor(board, shape, cell, grids->doorGrids);
     }
     for (const std::vector<int>& cell : barriers) {
-        makeShape("Crate", board->transform(),
+        makeSolidShape("Crate", board->transform(),
                   {PrimitiveType::Cube, shape.cellPosition(cell[0], cell[1]) + Vector3{0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, {}, Crate});
     }
     return board;
 }
 
 void buildArena(const BoardShape& shape) {
-    makeShape("Floor", nullptr, {PrimitiveType::Plane, {0, -0.11f, 0}, {2.0f, 1.0f, 2.0f}, {}, Ground});
+    makeSolidShape("Floor", nullptr, {PrimitiveType::Plane, {0, -0.11f, 0}, {2.0f, 1.0f, 2.0f}, {}, Ground});
     GameObject* centre = makeGroup("ArenaCentre", nullptr);
     auto* fader = GameObject::create("ObstacleDeal")->addComponent<ObstacleDeal>();
     fader->sceneRoot = centre->transform();
@@ -174,6 +180,9 @@ GameObject* buildCameraRig(const BoardShape& shape, float fieldOfView) {
     rig->setTag("MainCamera");
     auto* camera = rig->addComponent<engine::Camera>();
     camera->setFieldOfView(fieldOfView);
+    // The board with its walls takes about half the width of a landscape view: upright, the view
+    // widens as a square one would be, which keeps the board whole and as large as it fits.
+    camera->setMinimumAspect(1.0f);
     auto* orbit = rig->addComponent<PlayerCameraControl>();
     // Looking at a point below the board's centre keeps the board clear of the hand of cards.
     orbit->target = Vector3::zero();

@@ -1,22 +1,30 @@
 #include "scenes/tactics/levels/LevelScenes.h"
 
+#include "core/GameConfig.h"
 #include "core/GameStart.h"
 #include "core/LevelCtrl.h"
 #include "core/TestLoadGame.h"
-#include "engine/platform/Application.h"
+#include "engine/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "feedback/ScreenFeedback.h"
+#include "presentation/SettingUI.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/EffectResources.h"
+#include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/cards/HandRow.h"
 #include "scenes/tactics/fighters/FighterTemplates.h"
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
 
-#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
 
 namespace scenes::tactics {
 namespace {
@@ -28,21 +36,52 @@ const Color Backdrop{0.09f, 0.1f, 0.14f};
 const Color BarTrack{0.22f, 0.24f, 0.3f};
 const Color BarFill{0.95f, 0.62f, 0.2f};
 const Color LauncherButton{0.25f, 0.4f, 0.7f};
+const Color LauncherButtonSoon{0.25f, 0.27f, 0.32f};
 
 engine::GameObject* fullScreenBackdrop(engine::Transform* canvas) {
     return makeImage("Backdrop", canvas, stretched(), Backdrop)->gameObject();
 }
 
-// The cards are sized for tall phone screens; a short landscape window gets smaller ones, so
-// the near cells of the board stay in view above the hand.
-float handScale() {
-    float portrait = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    return std::clamp(portrait, 0.55f, 1.0f);
+// The cards are drawn for tall phone screens; on the landscape reference screen they are kept
+// small enough that the near cells of the board stay in view above the hand.
+constexpr float HandScale = 0.6f;
+
+struct LauncherEntry {
+    const char* label;
+    const char* scene;
+    engine::Ref<engine::Button>* slot; // the launcher's own button, if it has one for the scene
+};
+
+// Loads its scene when the button on its object is clicked.
+class SceneLink final : public engine::Component {
+public:
+    std::string scene;
+
+    void start() override {
+        if (auto* button = getComponent<engine::Button>()) {
+            button->onClick.add(this, &SceneLink::go);
+        }
+    }
+    void go() { engine::SceneManager::loadSceneAsync(scene); }
+};
+
+// A game whose scene this build does not hold shows, greyed out, that it is still to come.
+engine::Button* launcherButton(const LauncherEntry& entry, engine::Transform* canvas, float y) {
+    const bool playable = engine::Runtime::current().catalog().contains(entry.scene);
+    const std::string label = playable ? entry.label : std::string(entry.label) + " (SOON)";
+    engine::Button* button = makeButton(entry.scene, canvas, centredOn({0.5f, y}, {520, 76}), label,
+                                        playable ? LauncherButton : LauncherButtonSoon);
+    button->setInteractable(playable);
+    return button;
 }
 
 void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     LevelCtrl* levels = LevelCtrl::Instance();
-    if (levels->GridsList.size() < 2) {
+    // Opened directly (or over a level of the other board), the scene plays its own level, so
+    // the HUD and the saved progress name the level that is open.
+    const std::string scene = LevelCtrl::sceneNameOf(openedDirectlyAs);
+    if (levels->GridsList.size() < 2 || LevelCtrl::sceneNameOf(levels->curLevel) != scene) {
+        levels->curLevel = openedDirectlyAs;
         levels->setLevelConf(openedDirectlyAs);
     }
     BoardShape shape{levels->GridsList[0], levels->GridsList[1]};
@@ -59,9 +98,15 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
     engine::GameObject::create("FPSCtrl")->addComponent<FPSCtrl>();
 
     engine::GameObject* canvas = makeCanvas("Canvas");
-    buildHandRow(canvas->transform(), handScale());
+    buildHandRow(canvas->transform(), HandScale);
     buildTacticsHud(*canvas->transform());
     buildTacticsTimeLine(*canvas, *camera);
+    addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
+                  .settings = [] {
+                      if (SettingUI::instance) {
+                          SettingUI::instance->show();
+                      }
+                  }});
 }
 
 } // namespace
@@ -78,20 +123,38 @@ void buildLoadingScene() {
     bar->setFillAmount(0.0f);
     auto* loader = engine::GameObject::create("GameStart")->addComponent<GameStart>();
     loader->progressBar = bar;
+    addPauseMenu();
 }
 
 void buildLauncherScene() {
     engine::GameObject* canvas = makeCanvas("Canvas");
     fullScreenBackdrop(canvas->transform());
-    makeText("Title", canvas->transform(), centredOn({0.5f, 0.85f}, {800, 100}), "Choose a game", 56);
+    makeText("Title", canvas->transform(), centredOn({0.5f, 0.88f}, {800, 90}), "Choose a game", 56);
     auto* launcher = engine::GameObject::create("TestLoadGame")->addComponent<TestLoadGame>();
-    const char* labels[] = {"Game3", "Game2", "Game5", "Game4"};
-    engine::Ref<engine::Button>* slots[] = {&launcher->btn1, &launcher->btn2, &launcher->btn3, &launcher->btn4};
-    for (int i = 0; i < 4; ++i) {
-        float y = 0.65f - 0.14f * static_cast<float>(i);
-        *slots[i] = makeButton(labels[i], canvas->transform(), centredOn({0.5f, y}, {360, 80}), labels[i],
-                               LauncherButton);
+    // As a player knows them; the strike game's variants differ in how the striker closes in.
+    const std::array<LauncherEntry, 5> entries{{{"CARD TACTICS", "Loading", nullptr},
+                                                {"STRIKE: STANDOFF", "Game3", &launcher->btn1},
+                                                {"STRIKE: CHARGE", "Game2", &launcher->btn2},
+                                                {"THROWING", "Game5", &launcher->btn3},
+                                                {"STRIKE: RUNNER", "Game4", &launcher->btn4}}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float y = 0.72f - 0.13f * static_cast<float>(i);
+        engine::Button* button = launcherButton(entries[i], canvas->transform(), y);
+        if (entries[i].slot) {
+            *entries[i].slot = button;
+        } else {
+            button->gameObject()->addComponent<SceneLink>()->scene = entries[i].scene;
+        }
     }
+    addPauseMenu();
+}
+
+void addLevelConfig(engine::ResourceStore& resources) {
+    resources.addAsset<GameConfig>("GameData", [] {
+        auto config = std::make_shared<GameConfig>();
+        config->_SceneLevelData = {{"1", "Level_1"}, {"2", "Level_2"}};
+        return config;
+    });
 }
 
 void buildLevel1Scene() { buildLevelScene(1, 62.0f); }

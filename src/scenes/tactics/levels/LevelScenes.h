@@ -1,7 +1,15 @@
 #pragma once
 
+namespace engine {
+class ResourceStore;
+}
+
 // The tactics game's own scenes: "Loading", the launcher and the two board scenes.
 namespace scenes::tactics {
+
+// The level-configuration asset "GameData": one record per level scene, its level number and,
+// as its user text, the scene's name.
+void addLevelConfig(engine::ResourceStore& resources);
 
 void buildLoadingScene();
 void buildLauncherScene();

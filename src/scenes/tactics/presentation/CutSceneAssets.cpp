@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace scenes {
@@ -29,7 +30,6 @@ using engine::TimelineAsset;
 using engine::Vector3;
 
 constexpr double OpeningSeconds = 3.0;
-constexpr float BoardFieldOfView = 62.0f;
 
 // Sweeps the camera in from far, high and to one side onto the board view of the orbit camera,
 // which it hands back at the end. Bound to the main camera.
@@ -99,6 +99,41 @@ private:
     bool win_;
 };
 
+// Narrows the main camera's view onto `closeUp` degrees over the first and last 0.08 s of the
+// clip, from and back to whatever view the board had, so each board keeps its own.
+class CloseUpZoom final : public engine::PlayableBehaviour {
+public:
+    explicit CloseUpZoom(float closeUp) : closeUp_(closeUp) {}
+
+    void onGraphStart(const PlayableFrame& frame) override {
+        if (auto* camera = engine::bindingAs<engine::Camera>(frame.binding)) {
+            board_ = camera->fieldOfView();
+        }
+    }
+
+    void processFrame(const PlayableFrame& frame) override {
+        constexpr double Ramp = 0.08;
+        auto* camera = engine::bindingAs<engine::Camera>(frame.binding);
+        if (!camera || !board_) {
+            return;
+        }
+        double edge = std::min(frame.localTime, frame.duration - frame.localTime);
+        float weight = engine::Mathf::clamp01(static_cast<float>(edge / Ramp));
+        camera->setFieldOfView(engine::Mathf::lerp(*board_, closeUp_, weight));
+    }
+
+    void onGraphStop(const PlayableFrame& frame) override {
+        auto* camera = engine::bindingAs<engine::Camera>(frame.binding);
+        if (camera && board_) {
+            camera->setFieldOfView(*board_);
+        }
+    }
+
+private:
+    float closeUp_;
+    std::optional<float> board_;
+};
+
 // Seconds of timeline time; the time scale the clip sets slows the clip itself, so each lasts
 // three to five times as long on the clock.
 struct SlowClipShape {
@@ -124,12 +159,9 @@ std::shared_ptr<TimelineAsset> slowClip(int index) {
                 {0.0f, 1.0f}, {0.05f, shape.timeScale}, {end - 0.1f, shape.timeScale}, {end, 1.0f}},
             engine::floatSetter<TimeScaler>([](TimeScaler& scaler, float value) { scaler.value = value; }))
         .setValueOnStop(1.0f);
-    asset->addFloatTrack("Camera",
-                         AnimationCurve{{0.0f, BoardFieldOfView},
-                                        {0.08f, shape.fieldOfView},
-                                        {end - 0.08f, shape.fieldOfView},
-                                        {end, BoardFieldOfView}},
-                         engine::floatSetter<engine::Camera>(&engine::Camera::setFieldOfView));
+    asset->addCustomTrack("Camera").addClip(0.0, shape.length, [fieldOfView = shape.fieldOfView] {
+        return std::make_shared<CloseUpZoom>(fieldOfView);
+    });
     asset->addCustomTrack("Camera").addClip(
         0.0, shape.length, [] { return std::make_shared<CameraCloseUp>(CameraCloseUpAsset{true}); });
     asset->setDuration(shape.length);

@@ -18,8 +18,8 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Transform;
 
-// The player's controls sit above the hand row, in pixels from the bottom.
-constexpr float ControlsHeight = 250.0f;
+// The player's controls sit beside the hand, above the piles, in pixels from the bottom.
+constexpr float ControlsHeight = 124.0f;
 
 // A label on its own dark backing, so hiding the label hides both.
 engine::Text* badge(const std::string& name, Transform* parent, const WidgetSpec& place, int fontSize) {
@@ -65,7 +65,7 @@ void playersControls(GameUICtrl& hud, Transform* parent) {
                   pinned(BottomLeft, {16, ControlsHeight}, {200, 96}), palette::Backing);
     widgets::picture("MomentumIcon", momentum->transform(), pinned(Left, {8, 6}, {64, 64}),
                      icons::bolt());
-    hud.APText = makeText("APText", momentum->transform(), pinned(Right, {-16, 8}, {110, 64}), "0", 56,
+    hud.APText = makeText("APText", momentum->transform(), pinned(Right, {-16, 12}, {110, 56}), "0", 48,
                           palette::Gold);
     hud.APText->setAlignment(TextAnchor::MiddleRight);
     makeText("MomentumCaption", momentum->transform(), pinned(Bottom, {0, 4}, {190, 22}), "MOMENTUM",
@@ -97,10 +97,10 @@ void cellMarker(GameUICtrl& hud, Transform* parent) {
 
 } // namespace
 
-void stopsCameraWhileTouched(GameObject& widget, GameUICtrl& hud) {
+void stopsCameraWhileTouched(GameObject& widget, MainHud& hud) {
     auto* trigger = widget.addComponent<engine::EventTrigger>();
-    trigger->pointerDown.add(&hud, &GameUICtrl::uiPointDown);
-    trigger->pointerUp.add(&hud, &GameUICtrl::uiPointUp);
+    trigger->pointerDown.add(&hud, &MainHud::uiPointDown);
+    trigger->pointerUp.add(&hud, &MainHud::uiPointUp);
 }
 
 GameUICtrl& buildHudWidgets(Transform& canvas) {

@@ -2,7 +2,11 @@
 
 #include "engine/math/Color.h"
 
+#include <string>
+
+class GameOverScreen;
 class GameUICtrl;
+class MainHud;
 
 namespace engine {
 class GameObject;
@@ -24,10 +28,16 @@ inline constexpr engine::Color Neutral{0.30f, 0.36f, 0.48f, 1.0f};
 
 GameUICtrl& buildHudWidgets(engine::Transform& canvas);
 void buildTipLine(engine::Transform& canvas);
-void buildSettingsPanel(engine::Transform& canvas, GameUICtrl& hud);
+void buildSettingsPanel(engine::Transform& canvas, MainHud& hud);
 void buildResultScreen(engine::Transform& canvas);
 
+// A result screen of any game: the dim backdrop over the whole canvas, the screen's own object,
+// and the widgets of `result` on it (its canvas group, the win panel with the next button
+// captioned `nextLabel`, the lose panel with the restart button).
+engine::GameObject* buildResultBackdrop(engine::Transform& canvas);
+void buildResultWidgets(GameOverScreen& result, const std::string& nextLabel);
+
 // Touching the widget holds the orbit camera still until the touch ends.
-void stopsCameraWhileTouched(engine::GameObject& widget, GameUICtrl& hud);
+void stopsCameraWhileTouched(engine::GameObject& widget, MainHud& hud);
 
 } // namespace scenes::presentation

@@ -4,13 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/SettingUI.h"
 #include "scenes/tactics/presentation/Icons.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "scenes/tactics/presentation/ScreenParts.h"
 #include "scenes/tactics/presentation/Widgets.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TipUICtrl.h"
 
 namespace scenes {
@@ -41,7 +41,7 @@ GameObject* resultPanel(const std::string& name, Transform* screen, Color color)
     return panel;
 }
 
-void winPanel(GameoverUICtrl& result, Transform* screen) {
+void winPanel(GameOverScreen& result, Transform* screen, const std::string& nextLabel) {
     GameObject* panel = resultPanel("WinPanel", screen, Color{0.12f, 0.22f, 0.16f, 0.96f});
     Transform* root = panel->transform();
     result.winPanel = panel;
@@ -57,10 +57,10 @@ void winPanel(GameoverUICtrl& result, Transform* screen) {
         makeText("AwardCoin", root, pinned(Middle, {160, 10}, {130, 64}), "", 48, palette::Gold);
     result.awardCoinText->setAlignment(TextAnchor::MiddleLeft);
     result.nextBtn =
-        makeButton("NextBtn", root, pinned(Bottom, {0, 40}, {260, 90}), "NEXT", palette::Go);
+        makeButton("NextBtn", root, pinned(Bottom, {0, 40}, {260, 90}), nextLabel, palette::Go);
 }
 
-void losePanel(GameoverUICtrl& result, Transform* screen) {
+void losePanel(GameOverScreen& result, Transform* screen) {
     GameObject* panel = resultPanel("LosePanel", screen, Color{0.26f, 0.12f, 0.12f, 0.96f});
     Transform* root = panel->transform();
     result.losePanel = panel;
@@ -88,7 +88,7 @@ void buildTipLine(Transform& canvas) {
     backing->gameObject()->setActive(false);
 }
 
-void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
+void buildSettingsPanel(Transform& canvas, MainHud& hud) {
     GameObject* root = makeWidget("SettingUI", &canvas, stretched());
     auto* settings = root->addComponent<SettingUI>();
     settings->openBtn =
@@ -102,7 +102,7 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
     Transform* window =
         makeImage("Window", dim->transform(), pinned(Middle, {}, {520, 440}), palette::Window)
             ->transform();
-    makeText("Title", window, pinned(Top, {0, -24}, {400, 60}), "SETTINGS", 40);
+    makeText("Title", window, pinned(Top, {0, -24}, {340, 60}), "SETTINGS", 40);
     settings->closeBtn =
         widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
@@ -114,17 +114,23 @@ void buildSettingsPanel(Transform& canvas, GameUICtrl& hud) {
     settings->bg->setActive(false);
 }
 
+GameObject* buildResultBackdrop(Transform& canvas) {
+    return makeImage("GameOverUI", &canvas, stretched(), palette::Dim)->gameObject();
+}
+
+// Until it is shown it is invisible and lets every touch through.
+void buildResultWidgets(GameOverScreen& result, const std::string& nextLabel) {
+    result.cg = result.gameObject()->addComponent<engine::CanvasGroup>();
+    result.cg->setAlpha(0.0f);
+    result.cg->setInteractable(false);
+    result.cg->setBlocksRaycasts(false);
+    winPanel(result, result.transform(), nextLabel);
+    losePanel(result, result.transform());
+}
+
+// Revealed by the ending cut-scenes through its canvas group.
 void buildResultScreen(Transform& canvas) {
-    // Revealed by the ending cut-scenes through its canvas group; until then it is invisible and
-    // lets every touch through.
-    engine::Image* dim = makeImage("GameOverUI", &canvas, stretched(), palette::Dim);
-    auto* result = dim->gameObject()->addComponent<GameoverUICtrl>();
-    result->cg = dim->gameObject()->addComponent<engine::CanvasGroup>();
-    result->cg->setAlpha(0.0f);
-    result->cg->setInteractable(false);
-    result->cg->setBlocksRaycasts(false);
-    winPanel(*result, dim->transform());
-    losePanel(*result, dim->transform());
+    buildResultWidgets(*buildResultBackdrop(canvas)->addComponent<GameoverUICtrl>(), "NEXT");
 }
 
 } // namespace presentation

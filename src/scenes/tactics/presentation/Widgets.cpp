@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedTint.h"
 
 namespace scenes::widgets {
 
@@ -20,6 +21,7 @@ engine::Button* iconButton(const std::string& name, engine::Transform* parent, c
     engine::Image* face = makeImage(name, parent, place, color);
     picture("Icon", face->transform(), centredOn(Middle, place.size * 0.7f),
             std::move(icon));
+    face->gameObject()->addComponent<engine::PressedTint>();
     return face->gameObject()->addComponent<engine::Button>();
 }
 

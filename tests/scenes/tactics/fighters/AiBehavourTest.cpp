@@ -64,7 +64,7 @@ void PrintTo(const StepCase& c, std::ostream* os) {
 
 class StepTarget : public EnemyAi, public testing::WithParamInterface<StepCase> {};
 
-TEST_P(StepTarget, TheEnemyRunsToTheLastPathCellWithinReachElseTheNearest) {
+TEST_P(StepTarget, RunsToTheLastPathCellInReachOrNearest) {
     const StepCase& c = GetParam();
     makeBoard(4, 4);
     for (const std::vector<int>& cell : c.barriers) {

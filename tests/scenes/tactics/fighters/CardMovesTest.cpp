@@ -54,7 +54,7 @@ void PrintTo(const KnockBackCase& c, std::ostream* os) {
 
 class KnockBack : public CardMoves, public testing::WithParamInterface<KnockBackCase> {};
 
-TEST_P(KnockBack, LandsOnlyOnOpenCellsAndAlwaysDamagesAndHits) {
+TEST_P(KnockBack, LandsOnOpenCellsDamagesAndHits) {
     const KnockBackCase& c = GetParam();
     makeBoard(5, 5);
     for (const std::vector<int>& cell : c.barriers) {
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class KnockOut : public CardMoves, public testing::WithParamInterface<CardEnum> {};
 
-TEST_P(KnockOut, ThroughADoorCountsAsBeatenAtOnceAndRemovesTheEnemyAfterTheDelay) {
+TEST_P(KnockOut, ThroughADoorIsBeatenAtOnceAndGoneAfterTheDelay) {
     makeBoard(4, 4);
     Grid& exit = door(-1, 1);
     Player* user = spawnUser(1, 1);
@@ -113,7 +113,8 @@ TEST_P(KnockOut, ThroughADoorCountsAsBeatenAtOnceAndRemovesTheEnemyAfterTheDelay
     EXPECT_TRUE(isDown(*enemy));
 }
 
-INSTANTIATE_TEST_SUITE_P(CardMoves, KnockOut, testing::Values(CardEnum::Front_Kick, CardEnum::Push));
+INSTANTIATE_TEST_SUITE_P(CardMoves, KnockOut, testing::Values(CardEnum::Front_Kick, CardEnum::Push),
+                         [](const testing::TestParamInfo<CardEnum>& info) { return std::string(cardIconName(info.param)); });
 
 TEST_F(CardMoves, APushOnTheEdgeKnocksTheEnemyOutThroughADoorBeyondIt) {
     makeBoard(4, 4);
@@ -137,7 +138,7 @@ struct SlipCase {
 
 class Slip : public CardMoves, public testing::WithParamInterface<SlipCase> {};
 
-TEST_P(Slip, ChoosesItsAnimationByTheSideOfTheTargetAndGlidesThereInSixTenths) {
+TEST_P(Slip, PicksItsAnimationByTheTargetsSideAndGlidesThereInSixTenths) {
     makeBoard(4, 4);
     Player* user = spawnUser(2, 1); // facing +z, towards row 0
     step();
@@ -157,7 +158,10 @@ TEST_P(Slip, ChoosesItsAnimationByTheSideOfTheTargetAndGlidesThereInSixTenths) {
 INSTANTIATE_TEST_SUITE_P(CardMoves, Slip,
                          testing::Values(SlipCase{{1, 1}, "slip_forward"}, SlipCase{{3, 1}, "slip_back"},
                                          SlipCase{{2, 2}, "slip_right"}, SlipCase{{2, 0}, "slip_left"},
-                                         SlipCase{{1, 2}, "slip_forward"}));
+                                         SlipCase{{1, 2}, "slip_forward"}),
+                         [](const testing::TestParamInfo<SlipCase>& info) {
+                             return "To" + std::to_string(info.param.target[0]) + "_" + std::to_string(info.param.target[1]);
+                         });
 
 TEST_F(CardMoves, ASlipOffTheDiagonalTurnsToTheTargetFirst) {
     makeBoard(4, 4);
@@ -204,7 +208,10 @@ TEST_P(Travel, RunsToTheTargetFacingItInItsOwnTime) {
 
 INSTANTIATE_TEST_SUITE_P(CardMoves, Travel,
                          testing::Values(TravelCase{CardEnum::Dash, 0.3, "run"},
-                                         TravelCase{CardEnum::Move, 0.8, "move"}));
+                                         TravelCase{CardEnum::Move, 0.8, "move"}),
+                         [](const testing::TestParamInfo<TravelCase>& info) {
+                             return std::string(cardIconName(info.param.card));
+                         });
 
 TEST_F(CardMoves, AJumpKickLandsOnTheMiddleCellAndTheBarDropsAsTheKickArrives) {
     makeBoard(4, 4);
@@ -272,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{CardEnum::Front_Kick, 0.1}, DisplayCase{CardEnum::XuanFenTui, 0.1},
                     DisplayCase{CardEnum::Jump_Kick, 0.8}, DisplayCase{CardEnum::AOE1, 0.5},
                     DisplayCase{CardEnum::AOE2, 1.0}, DisplayCase{CardEnum::GrabHead, 1.0},
-                    DisplayCase{CardEnum::Push, std::nullopt}));
+                    DisplayCase{CardEnum::Push, std::nullopt}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(cardIconName(info.param.card)); });
 
 TEST_F(CardMoves, AnInvincibleVictimKeepsItsHitPointsButItsBarIsStillRefreshed) {
     makeBoard(4, 4);
@@ -295,7 +303,7 @@ struct TakedownCase {
 
 class Takedown : public CardMoves, public testing::WithParamInterface<TakedownCase> {};
 
-TEST_P(Takedown, SlamsTowardsTheWallWithTheVictimFacingTheAttacker) {
+TEST_P(Takedown, SlamsIntoTheWallWithTheVictimFacingIt) {
     makeBoard(4, 4);
     barrier(GetParam().wall[0], GetParam().wall[1]);
     Player* user = spawnUser(2, 1);
@@ -312,7 +320,8 @@ TEST_P(Takedown, SlamsTowardsTheWallWithTheVictimFacingTheAttacker) {
 INSTANTIATE_TEST_SUITE_P(CardMoves, Takedown,
                          testing::Values(TakedownCase{{0, 1}, "grabHead_forward", "hitByGrabHead_forward"},
                                          TakedownCase{{1, 2}, "grabHead_right", "hitByGrabHead_right"},
-                                         TakedownCase{{1, 0}, "grabHead_left", "hitByGrabHead_left"}));
+                                         TakedownCase{{1, 0}, "grabHead_left", "hitByGrabHead_left"}),
+                         [](const testing::TestParamInfo<TakedownCase>& info) { return std::string(info.param.attack); });
 
 TEST_F(CardMoves, ATakedownWithoutAWallDamagesButPlaysNothing) {
     makeBoard(4, 4);

@@ -110,6 +110,31 @@ TEST_F(FighterState, ADeadFighterGoesDownAfterItsDelayAndIsRemovedThirtySecondsL
     EXPECT_FALSE(body);
 }
 
+TEST_F(FighterState, TheKnockOutBlowThrowsTheBodyDownAwayFromTheAttacker) {
+    scenes::makeSolidShape("Floor", nullptr, {engine::PrimitiveType::Plane, {1, 0, 0}, {3, 1, 3}, {}, engine::Color::white()});
+    // The blow alone decides: no carried-over motion of the hit reaction, and the body faces
+    // across the blow, where left to itself it would fold forwards or backwards.
+    enemy->ragdollUtility->setCarryOverVelocity(false);
+    enemy->transform()->setRotation(engine::Quaternion::euler(0, 90, 0));
+    engine::Vector3 spot = enemy->transform()->position();
+    engine::Vector3 hipsStanding = enemy->transform()->find("Body/Hips")->position();
+    enemy->hp = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        user->transform()->setPosition(spot + engine::Vector3{0, 0, side});
+        enemy->beHitAnim("punch", user);
+        runFor(3.0);
+        ASSERT_TRUE(isDown(*enemy));
+        engine::Vector3 hips = enemy->transform()->find("Body/Hips")->position();
+        engine::Vector3 fell{hips.x - hipsStanding.x, 0, hips.z - hipsStanding.z};
+        EXPECT_LT(fell.z * side, -0.3f) << "away from an attacker on side " << side;
+        EXPECT_LT(std::fabs(fell.x), std::fabs(fell.z)) << side;
+        EXPECT_LT(hips.y, 0.5f);
+        enemy->ragdollUtility->disableRagdoll();
+        enemy->transform()->setPosition(spot);
+        step();
+    }
+}
+
 TEST_F(FighterState, TheBarFacesTheWayTheCameraLooks) {
     camera->transform()->setRotation(engine::Quaternion::euler(35, 210, 0));
     user->transform()->setRotation(engine::Quaternion::euler(0, 90, 0));

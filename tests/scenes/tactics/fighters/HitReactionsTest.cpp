@@ -33,7 +33,7 @@ void PrintTo(const ReactionCase& c, std::ostream* os) {
 
 class ReactionTiming : public HitReactions, public testing::WithParamInterface<ReactionCase> {};
 
-TEST_P(ReactionTiming, TheEnemyReactsWhenTheBlowLandsWithItsSoundBloodAndShake) {
+TEST_P(ReactionTiming, ReactsAsTheBlowLandsWithItsEffects) {
     const ReactionCase& c = GetParam();
     double start = now();
     enemy->beHitAnim(c.attack, user);
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReactionCase{"grabHead_left", 0.0, "hitByGrabHead_left", "bump", 1.0, false, false},
                     ReactionCase{"grabHead_right", 0.0, "hitByGrabHead_right", "bump", 1.0, false, false},
                     ReactionCase{"grabHead_forward", 0.0, "hitByGrabHead_forward", "bump", 0.65, false,
-                                 false}));
+                                 false}),
+    [](const testing::TestParamInfo<ReactionCase>& info) { return std::string(info.param.attack); });
 
 TEST_F(HitReactions, AnEnemysPunchOnTheUsersFighterHurtsAndBleedsWithoutAShake) {
     enemy->cardResponse(card(CardEnum::Punch, 8), &at(2, 1));
@@ -121,7 +122,7 @@ TEST_F(HitReactions, ALethalPunchReportsTheLastEnemyAsTheBlowLands) {
     EXPECT_FALSE(enemy->hpRoot->gameObject()->activeSelf());
 }
 
-TEST_F(HitReactions, ALethalSlamForwardTakesTheEnemyOutAndItsBodyGoesDownOneAndAHalfSecondsLater) {
+TEST_F(HitReactions, ALethalSlamTakesTheEnemyOutAndItsBodyFallsOneAndAHalfSecondsOn) {
     barrier(0, 1);
     spawnEnemy(0, 3);
     step();

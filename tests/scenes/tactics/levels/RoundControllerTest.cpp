@@ -1,3 +1,4 @@
+#include "core/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Text.h"
@@ -5,6 +6,7 @@
 #include "tactics/board/GridsCtrl.h"
 #include "tactics/cards/CardGo.h"
 #include "tactics/cards/CardsCtrl.h"
+#include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
@@ -135,9 +137,30 @@ TEST_F(RoundController, AddedEnemiesTakeTheNextIdAfterTheHighest) {
     EXPECT_EQ(game->curEnemyList.size(), before);
 }
 
-TEST_F(RoundController, TheDebugKeyQAddsAnEnemy) {
+TEST_F(RoundController, TheDebugKeyQAddsAnEnemyOnlyWithTheDebugKeysOn) {
     openLevel(1);
     runtime().input().keyDown(engine::KeyCode::Q);
     step();
+    EXPECT_EQ(game->curEnemyList.size(), 2u);
+    runtime().input().keyUp(engine::KeyCode::Q);
+    step();
+    runtime().application().debugKeys = true;
+    runtime().input().keyDown(engine::KeyCode::Q);
+    step();
     EXPECT_EQ(game->curEnemyList.size(), 3u);
+}
+
+TEST_F(RoundController, ALevelSceneOpenedDirectlyPlaysAndSavesItsOwnLevel) {
+    for (bool afterLevelOne : {false, true}) {
+        if (afterLevelOne) {
+            openLevel(1);
+        }
+        runtime().scenes().load("Level_2");
+        step(2);
+        EXPECT_EQ(LevelCtrl::Instance()->curLevel, 2) << afterLevelOne;
+        EXPECT_EQ(GridsCtrl::Instance->gridList.size(), 6u) << afterLevelOne;
+        EXPECT_EQ(GameUICtrl::instance->LevelText->text(), "LEVEL2") << afterLevelOne;
+    }
+    LevelCtrl::Instance()->loadNextLevel();
+    EXPECT_EQ(GameData::Instance()->GetSceneLevel(), 3);
 }

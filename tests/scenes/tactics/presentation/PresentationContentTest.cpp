@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/ScreenFeedback.h"
+#include "presentation/SettingUI.h"
 #include "scenes/tactics/presentation/LevelProgress.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "support/RuntimeFixture.h"
@@ -24,7 +25,6 @@
 #include "tactics/fighters/Player.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
-#include "tactics/presentation/SettingUI.h"
 #include "tactics/presentation/TimeLineCtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
 
@@ -232,9 +232,10 @@ TEST_F(TacticsScreens, EachEndingRevealsTheResultScreenWithItsOwnPanel) {
     }
 }
 
-TEST_F(TacticsScreens, AHitClipSlowsTimeAndClosesInOnTheFighterThenGivesTheViewBack) {
+TEST_F(TacticsScreens, AHitClipSlowsTimeClosesInAndGivesTheLevelsViewBack) {
     build();
     playOut(timeLine->playable_StartGame.get());
+    camera->setFieldOfView(68.0f); // the 6 x 6 board's own view
     game->SetCurRound(roundEnum::player);
     auto* scaler = timeLine->getComponent<TimeScaler>();
     timeLine->Play1("Hit", Card(1, CardEnum::Front_Kick, CardType::attack, "kick", 1, 5));
@@ -249,7 +250,7 @@ TEST_F(TacticsScreens, AHitClipSlowsTimeAndClosesInOnTheFighterThenGivesTheViewB
     EXPECT_FLOAT_EQ(scaler->value, 1.0f);
     step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(camera->fieldOfView(), 62.0f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 68.0f);
     EXPECT_FALSE(sphere->externalControl);
 }
 

@@ -1,4 +1,4 @@
-#include "tactics/presentation/SettingUI.h"
+#include "presentation/SettingUI.h"
 
 #include "core/LevelCtrl.h"
 #include "engine/scene/Collaborators.h"

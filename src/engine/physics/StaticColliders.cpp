@@ -1,0 +1,164 @@
+#include "engine/physics/StaticColliders.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+namespace {
+
+enum Kind { Box, Sphere, Capsule };
+
+constexpr float Friction = 0.8f;
+// Bullet keeps a margin inside a box's faces; a thin slab (a floor, a tile) needs a thinner one.
+constexpr float BoxMargin = 0.04f;
+
+std::optional<StaticColliders::Key> keyOf(const Collider& collider) {
+    int layer = collider.gameObject()->layer();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        shapecast::BoxShape shape = box->worldShape();
+        return StaticColliders::Key{Box, shape.center, shape.rotation, shape.halfExtents, layer};
+    }
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        shapecast::SphereShape shape = sphere->worldShape();
+        return StaticColliders::Key{Sphere, shape.center, Quaternion::identity(), {shape.radius, 0, 0}, layer};
+    }
+    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        shapecast::CapsuleShape shape = capsule->worldShape();
+        Vector3 axis = shape.b - shape.a;
+        float length = axis.magnitude();
+        Quaternion rotation = length > 0.0f ? Quaternion::fromToRotation(Vector3::up(), axis) : Quaternion::identity();
+        return StaticColliders::Key{Capsule, (shape.a + shape.b) * 0.5f, rotation, {shape.radius, length, 0}, layer};
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<btCollisionShape> shapeOf(const StaticColliders::Key& key) {
+    switch (key.kind) {
+    case Box: {
+        Vector3 half{std::max(key.size.x, 0.0f), std::max(key.size.y, 0.0f), std::max(key.size.z, 0.0f)};
+        auto box = std::make_unique<btBoxShape>(bullet::toBullet(half));
+        float thinnest = std::min({half.x, half.y, half.z});
+        box->setMargin(std::clamp(thinnest * 0.5f, 0.001f, BoxMargin));
+        return box;
+    }
+    case Sphere:
+        return std::make_unique<btSphereShape>(key.size.x);
+    default:
+        return std::make_unique<btCapsuleShape>(key.size.x, key.size.y);
+    }
+}
+
+// A body asleep on a static that moves or goes would hang in the air: it wakes up instead.
+void wakeTouching(btCollisionWorld& world, const btCollisionObject& object) {
+    btDispatcher& dispatcher = *world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = manifold->getBody0() == &object ? manifold->getBody1()
+                                         : manifold->getBody1() == &object ? manifold->getBody0()
+                                                                           : nullptr;
+        if (other) {
+            const_cast<btCollisionObject*>(other)->activate(true);
+        }
+    }
+}
+
+} // namespace
+
+bool StaticColliders::Key::operator==(const Key& other) const {
+    return kind == other.kind && layer == other.layer && position == other.position && rotation == other.rotation &&
+           size == other.size;
+}
+
+struct StaticColliders::Entry {
+    const Collider* collider = nullptr;
+    Key key;
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+    bool inWorld = false;
+    bool seen = false;
+};
+
+StaticColliders::StaticColliders(btCollisionWorld& world) : world_(world) {}
+
+StaticColliders::~StaticColliders() {
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        remove(*entry);
+    }
+}
+
+void StaticColliders::sync(const std::vector<Collider*>& colliders,
+                           const std::unordered_set<const Collider*>& excluded) {
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        entry->seen = false;
+    }
+    for (const Collider* collider : colliders) {
+        if (collider->isDestroying() || collider->isTrigger() || excluded.contains(collider)) {
+            continue;
+        }
+        std::optional<Key> key = keyOf(*collider);
+        if (!key) {
+            continue;
+        }
+        auto found = byCollider_.find(collider);
+        Entry* entry = found == byCollider_.end() ? nullptr : found->second;
+        if (!entry) {
+            entries_.push_back(std::make_unique<Entry>());
+            entry = entries_.back().get();
+            entry->collider = collider;
+            byCollider_[collider] = entry;
+            update(*entry, *key);
+        } else if (!(entry->key == *key)) {
+            update(*entry, *key);
+        }
+        entry->seen = true;
+    }
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (!entry->seen) {
+            remove(*entry);
+            byCollider_.erase(entry->collider);
+        }
+    }
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->seen; });
+}
+
+void StaticColliders::update(Entry& entry, const Key& key) {
+    bool reshaped = !entry.shape || entry.key.kind != key.kind || entry.key.layer != key.layer ||
+                    !(entry.key.size == key.size);
+    entry.key = key;
+    if (entry.inWorld) {
+        wakeTouching(world_, entry.object);
+    }
+    entry.object.setWorldTransform(bullet::toBullet(key.position, key.rotation));
+    if (!reshaped) {
+        world_.updateSingleAabb(&entry.object);
+        return;
+    }
+    // A new shape or layer means new contact pairs: the object leaves the world and comes back.
+    remove(entry);
+    entry.shape = shapeOf(key);
+    entry.object.setCollisionShape(entry.shape.get());
+    entry.object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    entry.object.setFriction(Friction);
+    entry.object.setRestitution(0.0f);
+    entry.object.setUserIndex(key.layer);
+    world_.addCollisionObject(&entry.object);
+    entry.inWorld = true;
+}
+
+void StaticColliders::remove(Entry& entry) {
+    if (entry.inWorld) {
+        wakeTouching(world_, entry.object);
+        world_.removeCollisionObject(&entry.object);
+        entry.inWorld = false;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionShape;
+class btCollisionWorld;
+
+namespace engine {
+
+class Collider;
+
+// The scene's colliders as static shapes in a Bullet world. Each sync follows the colliders
+// as they are now: new ones are added in the order the scene lists them, moved or resized ones
+// are updated, and ones that have gone (or are excluded) are taken out in the order they came,
+// so the world's contents never depend on where objects happen to lie in memory.
+// Triggers take no part. A static's user index is its object's layer.
+class StaticColliders {
+public:
+    explicit StaticColliders(btCollisionWorld& world);
+    ~StaticColliders();
+    StaticColliders(const StaticColliders&) = delete;
+    StaticColliders& operator=(const StaticColliders&) = delete;
+
+    void sync(const std::vector<Collider*>& colliders, const std::unordered_set<const Collider*>& excluded);
+    int count() const { return static_cast<int>(entries_.size()); }
+
+    // What a static's place and size are made of: equal keys need no update.
+    struct Key {
+        int kind = -1;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 size;
+        int layer = 0;
+        bool operator==(const Key& other) const;
+    };
+
+private:
+    struct Entry;
+
+    void update(Entry& entry, const Key& key);
+    void remove(Entry& entry);
+
+    btCollisionWorld& world_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Collider*, Entry*> byCollider_;
+};
+
+} // namespace engine

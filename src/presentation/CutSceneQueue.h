@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "presentation/CardEnum.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class PlayableDirector;
+} // namespace engine
+
+// The cut-scene queue of a level, as every game's cut-scene controller runs it: named clips
+// ("StartGame", "Slow", "Hit", "EndGame_WIN", "EndGame_LOSE") played one after another, the hit
+// clip of a blow played outside the queue, and the jump-kick flight on its own player. What a game
+// does around its clips (hiding its HUD, pausing its music) it adds through the hooks.
+class CutSceneQueue : public engine::Component {
+public:
+    bool openHitLine = true;
+    engine::Ref<engine::PlayableDirector> playable_StartGame;
+    engine::Ref<engine::PlayableDirector> playable_EndGame_WIN;
+    engine::Ref<engine::PlayableDirector> playable_EndGame_LOSE;
+    engine::Ref<engine::PlayableDirector> playableJumpKick;
+    std::vector<engine::Ref<engine::PlayableDirector>> playableHitClips;
+    std::vector<engine::Ref<engine::PlayableDirector>> playableSlowClips;
+    std::string curClipName = "none";
+    engine::Ref<engine::PlayableDirector> curClip;
+    std::vector<std::string> curClipList;
+
+    void Play(std::vector<std::string> list);
+    // The slow clip of a blow dealt by a card of this kind.
+    void Play1(const std::string& clipName, CardEnum card);
+    void AddClip(const std::vector<std::string>& list);
+    void playJumpKickClip(engine::Animator* anim);
+    void addPlayableReference();
+
+protected:
+    // Right after the first name of a queue has started its clip (or started nothing).
+    virtual void queuedClipStarted(const std::string&) {}
+    // Before a hit clip of a blow is chosen; and when it, or a queued "Hit" clip, has ended.
+    virtual void hitClipStarting() {}
+    virtual void hitClipEnded() {}
+
+private:
+    void startNamed(const std::string& name);
+    void startClip(engine::PlayableDirector* clip);
+    engine::Routine playFinish(engine::Ref<engine::PlayableDirector> clip);
+    engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
+    // Null, with a diagnostic, when the scene has fewer slow clips.
+    engine::PlayableDirector* slowClip(int index) const;
+};

@@ -1,0 +1,23 @@
+# Every test's name is a stable, readable sentence under 80 characters: letters, digits and the
+# separators gtest puts between a suite, a test and a case's name, never the bytes of a value.
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+                RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE complained)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot list the tests: ${complained}")
+endif()
+string(JSON count LENGTH "${listing}" tests)
+if(count LESS 1)
+    message(FATAL_ERROR "no tests listed")
+endif()
+math(EXPR last "${count} - 1")
+set(bad "")
+foreach(i RANGE ${last})
+    string(JSON name GET "${listing}" tests ${i} name)
+    string(LENGTH "${name}" length)
+    if(length GREATER_EQUAL 80 OR NOT name MATCHES "^[A-Za-z0-9_./]+$")
+        string(APPEND bad "\n  ${name}")
+    endif()
+endforeach()
+if(NOT bad STREQUAL "")
+    message(FATAL_ERROR "test names that are long, unreadable or change from build to build:${bad}")
+endif()
