@@ -2,8 +2,10 @@
 // directory (the level-1 start of a new player):
 // - start-up: `brawl --headless --frames 1`, from starting the process to its exit after the first
 //   frame; beside it `brawl --help`, which loads the program and parses its options but runs nothing;
-// - the whole demo: `brawl --headless`, 5,400 frames (90 s of play from the loading scene through
-//   level 1), as a multiple of real time, start-up and exit included.
+// - the whole demo: `brawl --headless --seed N`, 5,400 frames (90 s of play from the loading scene
+//   through level 1), as a multiple of real time, start-up and exit included. Run N has seed N: the
+//   runs differ as the game's own runs do (how long the fallen lie tumbling, say), yet the same
+//   runs are measured every time.
 // Then where the start-up time goes inside the process: the steps of the binary's start, timed in
 // a fresh child process each run, so no cache of an earlier run helps (the program's libraries are
 // loaded already there: their loading is what `--help` shows). Medians of the runs; the exit code
@@ -182,7 +184,8 @@ bool collect(const std::string& binary, Samples& samples) {
         std::optional<double> help = timeRun(binary, {"--help"});
         std::optional<double> startUp =
             timeRun(binary, {"--headless", "--frames", "1", "--data-dir", first.path().string()});
-        std::optional<double> demo = timeRun(binary, {"--headless", "--data-dir", second.path().string()});
+        std::optional<double> demo =
+            timeRun(binary, {"--headless", "--seed", std::to_string(run + 1), "--data-dir", second.path().string()});
         auto phases = startUpInFreshProcess();
         if (!help || !startUp || !demo || !phases) {
             return false;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -114,12 +114,13 @@ T* GameObject::getComponent() const {
         if (component->isDestroying()) {
             continue;
         }
+        T* match = nullptr;
         if constexpr (std::is_final_v<T>) {
-            // Only T itself is a T: comparing the type is enough, and far cheaper than a cast.
-            if (typeid(*component) == typeid(T)) {
-                return static_cast<T*>(component.get());
-            }
-        } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            match = finalCast<T>(component.get());
+        } else {
+            match = dynamic_cast<T*>(component.get());
+        }
+        if (match) {
             return match;
         }
     }
