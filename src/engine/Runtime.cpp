@@ -54,6 +54,9 @@ void Runtime::addFrameHook(FramePhase phase, std::function<void()> hook) {
 
 void Runtime::runHooks(FramePhase phase) {
     auto& hooks = hooks_[static_cast<int>(phase)];
+    if (hooks.empty()) {
+        return; // most phases of most frames: a deque's size is dearer to ask than its emptiness
+    }
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         hooks[i]();
     }

@@ -67,7 +67,6 @@ void RoutineScheduler::resume(std::size_t index) {
     resuming_ = index;
     suspension_.resumePoint = {};
     point.resume();
-    resuming_ = NotResuming;
     afterResume(index, point);
 }
 
@@ -77,7 +76,6 @@ void RoutineScheduler::resumeFromFrameWait(std::size_t index) {
     resuming_ = index;
     suspension_.resumePoint = {};
     point.resume();
-    resuming_ = NotResuming;
     if (suspension_.resumePoint != point || suspension_.wake != detail::Wake::Frame || stops != deferredStops_) {
         afterResume(index, point);
     }
@@ -181,13 +179,15 @@ std::size_t RoutineScheduler::runningCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return static_cast<bool>(e.root); }));
 }
 
-bool RoutineScheduler::isDue(std::size_t index, double time, double unscaledTime) const {
+bool RoutineScheduler::isDue(std::size_t index, double time, double unscaledTime) {
     switch (waits_[index].wake) {
     case detail::Wake::ScaledTime:
         return time + WakeTolerance >= entries_[index].wakeAt;
     case detail::Wake::RealTime:
         return unscaledTime + WakeTolerance >= entries_[index].wakeAt;
     case detail::Wake::Condition:
+        // Game code: the routine resumed last is no longer running.
+        resuming_ = NotResuming;
         return entries_[index].condition.holds(entries_[index].condition.context);
     case detail::Wake::Frame:
     case detail::Wake::Finished:
@@ -209,6 +209,7 @@ void RoutineScheduler::resumeDue() {
             resume(i);
         }
     }
+    resuming_ = NotResuming;
     if (hasFinished_) {
         sweepFinished();
     }

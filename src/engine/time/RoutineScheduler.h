@@ -51,7 +51,7 @@ private:
 
     std::size_t find(std::uint64_t serial) const;
     // Of a routine waiting for anything but the next frame.
-    bool isDue(std::size_t index, double time, double unscaledTime) const;
+    bool isDue(std::size_t index, double time, double unscaledTime);
     // Resumes the routine at `index` up to its next wait and records that wait.
     void resume(std::size_t index);
     // The same for a routine that waited for the next frame, the common case: when it waits for
@@ -70,8 +70,8 @@ private:
     std::vector<Entry> entries_;
     // Filled in by the awaiter of the routine being resumed.
     detail::Suspension suspension_;
-    // The routine being resumed, and those whose steps started it, innermost last: stopping one
-    // of them waits until it suspends.
+    // The routine being resumed (or last resumed, until game code runs between resumes), and
+    // those whose steps started it, innermost last: stopping one of them waits until it suspends.
     static constexpr std::size_t NotResuming = static_cast<std::size_t>(-1);
     std::size_t resuming_ = NotResuming;
     std::vector<std::size_t> startedFrom_;

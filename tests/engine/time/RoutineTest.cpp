@@ -208,6 +208,12 @@ public:
         co_await nextFrame();
         notes.push_back("carried on");
     }
+    Routine stoppingFromACondition() {
+        co_await waitUntil([this] {
+            other.stop();
+            return false;
+        });
+    }
     Routine timed() {
         co_await wait(0.05f);
         notes.push_back("timed" + std::to_string(Time::frameCount()));
@@ -245,6 +251,14 @@ TEST_F(RoutinesTogether, ARoutineStoppedByOneResumedBeforeItIsNotResumedInThatFr
     step(3);
     EXPECT_THAT(crew->notes, ElementsAre("stopped0"));
     EXPECT_EQ(runtime().routines().runningCount(), 0u);
+}
+
+TEST_F(RoutinesTogether, AConditionStoppingARoutineResumedBeforeItEndsItAtOnce) {
+    crew->other = crew->startRoutine(crew->noting("stopped"));
+    crew->startRoutine(crew->stoppingFromACondition());
+    step(3);
+    EXPECT_THAT(crew->notes, ElementsAre("stopped0", "stopped1"));
+    EXPECT_FALSE(crew->other.isRunning());
 }
 
 TEST_F(RoutinesTogether, AFailureInAnAwaitedRoutineCanBeCaughtByItsCaller) {
