@@ -26,6 +26,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     current_ = this;
     Clock::active_ = clock_.get();
+    clock_->publishDeltaTime();
     application_.dataDirectory = std::move(options.dataDirectory);
     application_.screenWidth = options.screenWidth;
     application_.screenHeight = options.screenHeight;

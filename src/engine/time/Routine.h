@@ -39,6 +39,7 @@ inline void suspendUntil(Routine::Handle routine, WakeCondition condition) {
 } // namespace detail
 
 struct WaitSeconds {
+    static constexpr bool IsRoutineWait = true;
     double seconds;
     bool realtime;
     bool await_ready() const noexcept { return false; }
@@ -49,6 +50,7 @@ struct WaitSeconds {
 };
 
 struct WaitFrame {
+    static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const { detail::suspend(routine, detail::Wake::Frame); }
     void await_resume() const noexcept {}
@@ -56,6 +58,7 @@ struct WaitFrame {
 
 template <class Condition>
 struct WaitUntil {
+    static constexpr bool IsRoutineWait = true;
     Condition condition;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle routine) const {

@@ -65,35 +65,29 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component* owner) {
 void RoutineScheduler::resume(std::size_t index) {
     std::coroutine_handle<> point = waits_[index].resumePoint;
     resuming_ = index;
-    suspension_.resumePoint = {};
     point.resume();
-    afterResume(index, point);
+    afterResume(index);
 }
 
 void RoutineScheduler::resumeFromFrameWait(std::size_t index) {
     std::coroutine_handle<> point = waits_[index].resumePoint;
     std::uint64_t stops = deferredStops_;
     resuming_ = index;
-    suspension_.resumePoint = {};
     point.resume();
     if (suspension_.resumePoint != point || suspension_.wake != detail::Wake::Frame || stops != deferredStops_) {
-        afterResume(index, point);
+        afterResume(index);
     }
 }
 
-void RoutineScheduler::afterResume(std::size_t index, std::coroutine_handle<> resumed) {
+void RoutineScheduler::afterResume(std::size_t index) {
     // Routines started meanwhile may have grown the arrays: they are indexed anew here.
-    if (suspension_.resumePoint && suspension_.wake == detail::Wake::Finished) {
+    if (suspension_.wake == detail::Wake::Finished) {
         if (std::exception_ptr failure = std::exchange(suspension_.failure, {})) {
             Log::error("routine failed: " + describe(failure));
         }
         finish(index);
     } else if (waits_[index].stopRequested) {
         finish(index);
-    } else if (!suspension_.resumePoint) {
-        // A wait that is none of the engine's: its own suspension point resumes next frame.
-        waits_[index].resumePoint = resumed;
-        waits_[index].wake = detail::Wake::Frame;
     } else {
         settle(index);
     }

@@ -57,7 +57,7 @@ private:
     // The same for a routine that waited for the next frame, the common case: when it waits for
     // one again at the same point, nothing is recorded.
     void resumeFromFrameWait(std::size_t index);
-    void afterResume(std::size_t index, std::coroutine_handle<> resumed);
+    void afterResume(std::size_t index);
     void settle(std::size_t index);
     void finish(std::size_t index);
     void stopAt(std::size_t index);

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,7 +25,7 @@ enum class Wake : std::uint8_t { Frame, ScaledTime, RealTime, Condition, Finishe
 // their frames.
 struct Suspension {
     // The innermost routine awaiting (a routine awaited inside another one suspends in its own
-    // frame), or the routine that ended. Empty after a wait that is none of the engine's.
+    // frame), or the routine that ended.
     std::coroutine_handle<> resumePoint;
     Wake wake = Wake::Frame;
     double seconds = 0.0; // of a timed wait, from the moment of suspending
@@ -72,6 +73,16 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { suspension->failure = std::current_exception(); }
+
+        // A routine waits only on the engine's waits and on other routines: each records how
+        // its routine suspends, so the scheduler never has to guess.
+        template <class Wait>
+        Wait&& await_transform(Wait&& wait) noexcept {
+            static_assert(std::remove_cvref_t<Wait>::IsRoutineWait,
+                          "a routine can co_await only wait(), waitRealtime(), nextFrame(), waitUntil(), a web "
+                          "request or another routine");
+            return std::forward<Wait>(wait);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -88,6 +99,7 @@ public:
     ~Routine() { reset(); }
 
     // Awaiting a routine runs it inside the caller; a failure inside it fails the caller.
+    static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller) noexcept {
         handle_.promise().continuation = caller;
