@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionChecks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -41,26 +43,6 @@ std::string checkWritableDirectory(const std::filesystem::path& dir) {
     return {};
 }
 
-// `what` names the file in the message ("the trace file").
-std::string checkWritableFile(const std::filesystem::path& file, const std::string& what) {
-    std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (std::filesystem::is_directory(file)) {
-        return what + " " + file.string() + " is a directory";
-    }
-    if (!std::filesystem::is_directory(parent) || ::access(parent.c_str(), W_OK | X_OK) != 0 ||
-        (std::filesystem::exists(file) && ::access(file.c_str(), W_OK) != 0)) {
-        return "cannot write " + what + " " + file.string();
-    }
-    return {};
-}
-
-bool isPng(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".png";
-}
-
 std::string checkScreenshot(const Options& options, bool atFrameGiven) {
     if (!options.screenshot) {
         return atFrameGiven ? "--at-frame needs --screenshot FILE" : "";
@@ -73,17 +55,6 @@ std::string checkScreenshot(const Options& options, bool atFrameGiven) {
                ", before the screenshot at frame " + std::to_string(options.atFrame);
     }
     return checkWritableFile(*options.screenshot, "the screenshot");
-}
-
-CLI::Validator wholeNumberAtLeastOne() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            long long value = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return error == std::errc{} && end == text.data() + text.size() && value >= 1 ? ""
-                                                                                          : "must be a whole number of at least 1";
-        },
-        "N >= 1");
 }
 
 } // namespace
@@ -134,14 +105,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
                    "How a window draws: software or gl (default: whichever draws faster here, measured at start)")
         ->check(CLI::IsMember({"software", "gl"}));
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return {std::nullopt, 0};
-    } catch (const CLI::ParseError& error) {
-        return fail(error.what());
+    if (std::optional<int> stop = parseArguments(cli, arguments, "brawl")) {
+        return {std::nullopt, *stop};
     }
 
     if (std::find(sceneNames.begin(), sceneNames.end(), options.scene) == sceneNames.end()) {

@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
+#include "app/Simulation.h"
+#include "app/SimulationPlot.h"
+#include "app/SimulationReport.h"
 #include "app/ThrowawayDirectory.h"
 #include "backend/SdlModule.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "core/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -12,6 +16,10 @@
 #include "engine/scene/SceneSystem.h"
 #include "scenes/SceneList.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -126,6 +134,8 @@ int run(app::Options options) {
         options.dataDir = throwaway->path();
         runtime.application().dataDirectory = throwaway->path();
     }
+    // The player's volumes and full-screen choice, from the preferences of this data directory.
+    Preferences::applyAndKeep();
     runtime.scenes().load(options.scene);
     bool autoplay = options.autoplay || (!chosen.windowed && !options.inputScript && !options.screenshot);
     if (options.inputScript) {
@@ -155,8 +165,43 @@ int run(app::Options options) {
 
 } // namespace
 
+// brawl simulate ...: the balance simulation, its tables on stdout.
+int runSimulation(const app::SimulateOptions& options) {
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<app::SimulatedRun> runs;
+    try {
+        runs = app::simulate(options);
+    } catch (const std::exception& error) {
+        std::cerr << "brawl simulate: " << error.what() << '\n';
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << app::simulationTables(options, runs);
+    if (options.csv) {
+        std::ofstream csv(*options.csv);
+        csv << app::simulationCsv(runs);
+        if (!csv) {
+            std::cerr << "brawl simulate: cannot write the CSV file " << options.csv->string() << '\n';
+            return 1;
+        }
+    }
+    if (options.plot) {
+        if (std::optional<std::string> problem = app::drawSimulationPlot(options, runs, *options.plot)) {
+            std::cerr << "brawl simulate: " << *problem << '\n';
+            return 1;
+        }
+    }
+    std::printf("\n%zu runs in %.1f s on %d %s\n", runs.size(), seconds, std::min<int>(options.jobs, static_cast<int>(runs.size())),
+                options.jobs == 1 ? "process" : "processes");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "simulate") {
+        app::SimulateParse parsed = app::parseSimulateCommand({arguments.begin() + 1, arguments.end()});
+        return parsed.options ? runSimulation(*parsed.options) : parsed.exitCode;
+    }
     app::ParseResult parsed = app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
     if (!parsed.options) {
         return parsed.exitCode;

@@ -86,7 +86,8 @@ void CutSceneQueue::Play1(const std::string& clipName, CardEnum card) {
     }
     curClip = clip;
     clip->play();
-    startRoutine(playFinish1(clip));
+    hitClip_ = clip;
+    hitFinish_ = startRoutine(playFinish1(clip));
 }
 
 void CutSceneQueue::AddClip(const std::vector<std::string>& list) {
@@ -133,12 +134,16 @@ void CutSceneQueue::startClip(PlayableDirector* clip) {
     }
     curClip = clip;
     clip->play();
-    startRoutine(playFinish(clip));
+    queueFinish_ = startRoutine(playFinish(clip));
 }
 
 // The wait runs on scaled time, so the slow motion a clip sets lengthens it as it does the clip.
 engine::Routine CutSceneQueue::playFinish(engine::Ref<PlayableDirector> clip) {
     co_await engine::wait(static_cast<float>(clip->duration()));
+    finishQueued(clip.get());
+}
+
+void CutSceneQueue::finishQueued(PlayableDirector* clip) {
     if (!curClipList.empty()) {
         curClipList.erase(curClipList.begin());
     }
@@ -147,7 +152,7 @@ engine::Routine CutSceneQueue::playFinish(engine::Ref<PlayableDirector> clip) {
             hitClipEnded();
         }
         curClipName = "none";
-        co_return;
+        return;
     }
     if (clip) {
         clip->stop();
@@ -157,10 +162,29 @@ engine::Routine CutSceneQueue::playFinish(engine::Ref<PlayableDirector> clip) {
 
 engine::Routine CutSceneQueue::playFinish1(engine::Ref<PlayableDirector> clip) {
     co_await engine::wait(static_cast<float>(clip->duration()));
+    finishHitClip(clip.get());
+}
+
+void CutSceneQueue::finishHitClip(PlayableDirector* clip) {
     if (clip) {
         clip->stop();
     }
     hitClipEnded();
+}
+
+bool CutSceneQueue::playingSlowMotion() const {
+    const bool queued = (curClipName == "Slow" || curClipName == "Hit") && queueFinish_.isRunning();
+    return queued || hitFinish_.isRunning();
+}
+
+void CutSceneQueue::skipSlowMotion() {
+    if (hitFinish_.isRunning()) {
+        stopRoutine(hitFinish_);
+        finishHitClip(hitClip_.get());
+    } else if (playingSlowMotion()) {
+        stopRoutine(queueFinish_);
+        finishQueued(curClip.get());
+    }
 }
 
 PlayableDirector* CutSceneQueue::slowClip(int index) const {

@@ -36,6 +36,13 @@ public:
     void playJumpKickClip(engine::Animator* anim);
     void addPlayableReference();
 
+    // Whether a slow-motion clip is playing: the hit clip after a blow, or the slow beat (or a
+    // hit clip) queued.
+    bool playingSlowMotion() const;
+    // Ends that clip now, as its own end would: the clip stops (its slow motion with it) and the
+    // hit clip's end is told, or the queue goes on to its next clip.
+    void skipSlowMotion();
+
 protected:
     // Right after the first name of a queue has started its clip (or started nothing).
     virtual void queuedClipStarted(const std::string&) {}
@@ -48,6 +55,13 @@ private:
     void startClip(engine::PlayableDirector* clip);
     engine::Routine playFinish(engine::Ref<engine::PlayableDirector> clip);
     engine::Routine playFinish1(engine::Ref<engine::PlayableDirector> clip);
+    void finishQueued(engine::PlayableDirector* clip);
+    void finishHitClip(engine::PlayableDirector* clip);
     // Null, with a diagnostic, when the scene has fewer slow clips.
     engine::PlayableDirector* slowClip(int index) const;
+
+    // The finish waits of the clip last started in the queue and of the last hit clip.
+    engine::RoutineHandle queueFinish_;
+    engine::RoutineHandle hitFinish_;
+    engine::Ref<engine::PlayableDirector> hitClip_;
 };

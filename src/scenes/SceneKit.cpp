@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PressedTint.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -130,6 +131,17 @@ engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, 
         makeText("Text", panel->transform(), {BottomLeft, TopRight, TopLeft, {Margin.x, -Margin.y}, Margin * -2.0f}, text, fontSize);
     label->setAlignment(engine::TextAnchor::UpperLeft);
     return label;
+}
+
+engine::Slider* makeSlider(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color trackColor, engine::Color fillColor) {
+    engine::Image* track = makeImage(name, parent, placement, trackColor);
+    auto* slider = track->gameObject()->addComponent<engine::Slider>();
+    engine::Image* fill = makeImage("Fill", track->transform(), stretched(), fillColor);
+    fill->setRaycastTarget(false);
+    fill->setType(engine::Image::Type::Filled);
+    slider->fill = fill;
+    return slider;
 }
 
 engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,

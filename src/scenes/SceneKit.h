@@ -15,6 +15,7 @@ class Camera;
 class GameObject;
 class Image;
 class Text;
+class Slider;
 class Toggle;
 class Transform;
 } // namespace engine
@@ -64,6 +65,10 @@ engine::Button* makeButton(const std::string& name, engine::Transform* parent, c
 // A dark, translucent panel with a text inside it, kept off its edges: key help on screen.
 engine::Text* makeTextPanel(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                             const std::string& text, int fontSize);
+// A slider: a track of `trackColor` filled from its left end in `fillColor` up to the value,
+// pressed or dragged across to set it.
+engine::Slider* makeSlider(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
+                           engine::Color trackColor, engine::Color fillColor);
 // A check box: a square of `boxColor` showing a centred mark of `markColor` while it is on.
 engine::Toggle* makeToggle(const std::string& name, engine::Transform* parent, const WidgetSpec& placement,
                            engine::Color boxColor, engine::Color markColor);

@@ -150,6 +150,22 @@ TEST_F(Backends, FullscreenFillsTheDisplayWithTheWindowAndTheScreenFollows) {
     EXPECT_EQ(Screen::height(), 720);
 }
 
+TEST_F(Backends, TheWindowFollowsTheGamesFullScreenChoiceAndF11ChangesIt) {
+    std::string why;
+    auto window = backend::SdlBackend::open(runtime(), {.window = {.hidden = true}}, &why);
+    ASSERT_TRUE(window) << why;
+    Screen::setFullScreen(true);
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_TRUE(window->sdlWindow().fillsDisplay());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    EXPECT_TRUE(window->pumpEvents(runtime()));
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_FALSE(window->sdlWindow().fillsDisplay());
+}
+
 TEST(WindowSize, IsTheAskedSizeWhenItFitsTheDesktopElseTheDesktopsUsableArea) {
     using backend::sdl::windowSizeFor;
     struct Case {

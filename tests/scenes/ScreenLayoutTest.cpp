@@ -9,6 +9,7 @@
 #include "presentation/SettingUI.h"
 #include "scenes/menu/PauseMenu.h"
 #include "scenes/tactics/levels/LevelFixture.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "strike/Kelvane4/GameUICtrl.h"
 #include "strike/Kelvane4/GameoverUICtrl.h"
 #include "tactics/presentation/GameUICtrl.h"
@@ -108,6 +109,21 @@ const std::vector<ScreenCase>& screens() {
              SettingUI::instance->show();
              s.step();
              return found("SettingsPanel");
+         }},
+        {"TacticsEndTurnQuestion",
+         [](Screens& s) {
+             s.openTacticsLevel(1);
+             EXPECT_TRUE(EndTurnCheck::instance->holdsTheTurn());
+             s.step();
+             return found("EndTurnQuestion");
+         }},
+        {"TacticsCloseUp",
+         [](Screens& s) {
+             s.openTacticsLevel(2);
+             TimeLineCtrl::instance->Play1("Hit", Card(4, CardEnum::Front_Kick, CardType::attack, "Front Kick", 1, 6));
+             s.step(2);
+             EXPECT_TRUE(found("SkipHint")->activeSelf());
+             return found("Canvas");
          }},
         {"StrikeHud",
          [](Screens& s) {

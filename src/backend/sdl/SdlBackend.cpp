@@ -87,10 +87,22 @@ bool SdlBackend::pumpEvents(engine::Runtime& runtime) {
             return false;
         }
     }
+    followFullScreenChoice(runtime);
     // Read every frame: a fullscreen switch or a desktop's resize can change the drawing size
     // before, after or without the event that tells of it.
     followWindowSize(runtime);
     return true;
+}
+
+// Only a change of the game's choice moves the window, so the window is never fought over.
+void SdlBackend::followFullScreenChoice(engine::Runtime& runtime) {
+    const bool wanted = runtime.application().fullScreen;
+    if (wanted != fullScreenApplied_) {
+        if (window_->fillsDisplay() != wanted) {
+            window_->toggleFullscreen();
+        }
+        fullScreenApplied_ = wanted;
+    }
 }
 
 bool SdlBackend::handle(const SDL_Event& event, engine::Runtime& runtime) {
@@ -104,7 +116,7 @@ bool SdlBackend::handle(const SDL_Event& event, engine::Runtime& runtime) {
             return false; // the desktop's quit key; the game never sees it as a Q
         }
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-            window_->toggleFullscreen();
+            engine::Screen::setFullScreen(!runtime.application().fullScreen);
         }
         break;
     default:

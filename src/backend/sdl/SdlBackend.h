@@ -26,7 +26,7 @@ struct SdlSettings {
 
 // Plays in a window: the frames are paced at the game's target rate (60 when it sets none),
 // drawn with SDL's renderer and heard through SDL2_mixer, with the mouse, touches and keys as
-// input. F11 toggles fullscreen, Ctrl+Q and the window's close button end the run, engine::Screen
+// input. F11 toggles fullscreen (as engine::Screen::setFullScreen does), Ctrl+Q and the window's close button end the run, engine::Screen
 // follows the window's size, and the mouse cursor shows as the game's Screen::setCursorVisible
 // says. While the window has lost focus the game is held and told so (Application::isFocused).
 class SdlBackend final : public engine::Backend {
@@ -59,6 +59,7 @@ private:
     void repaintHeldFrame(engine::Runtime& runtime);
     void release();
     void followWindowSize(engine::Runtime& runtime);
+    void followFullScreenChoice(engine::Runtime& runtime);
     sdl::MixerOutput* mixer() const;
     sdl::ScreenMapping mapping() const;
 
@@ -72,6 +73,7 @@ private:
     sdl::Screenshotter screenshot_;
     bool held_ = false;
     bool cursorShown_ = true;
+    bool fullScreenApplied_ = false;
 };
 
 // Runs headless on a fixed step like HeadlessBackend and draws only the frame of the requested

@@ -10,6 +10,10 @@ namespace engine {
 // One sounding clip of one audio source; ids are never reused within a run.
 using VoiceId = std::uint64_t;
 
+// What a source plays: its volume is scaled by its group's volume, so the player can set the
+// music and the other sounds apart.
+enum class AudioGroup { Effects, Music };
+
 struct VoiceSettings {
     float volume = 1.0f; // 0 to 1
     float pitch = 1.0f;  // playback rate: 2 plays twice as fast, an octave up

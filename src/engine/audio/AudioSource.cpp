@@ -11,7 +11,8 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip_(other.clip_), settings_(other.settings_), playOnAwake_(other.playOnAwake_) {}
+    : Component(other), clip_(other.clip_), settings_(other.settings_), group_(other.group_),
+      playOnAwake_(other.playOnAwake_) {}
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) {
@@ -23,23 +24,22 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::setVolume(float volume) {
     settings_.volume = Mathf::clamp01(volume);
-    if (state_ != State::Stopped) {
-        AudioSystem::current().output().change(voice_, settings_);
-    }
+    tellOutput();
+}
+
+void AudioSource::setGroup(AudioGroup group) {
+    group_ = group;
+    tellOutput();
 }
 
 void AudioSource::setPitch(float pitch) {
     settings_.pitch = Mathf::clamp(pitch, 0.0f, 3.0f);
-    if (state_ != State::Stopped) {
-        AudioSystem::current().output().change(voice_, settings_);
-    }
+    tellOutput();
 }
 
 void AudioSource::setLoop(bool loop) {
     settings_.loop = loop;
-    if (state_ != State::Stopped) {
-        AudioSystem::current().output().change(voice_, settings_);
-    }
+    tellOutput();
 }
 
 void AudioSource::play() {
@@ -59,7 +59,7 @@ void AudioSource::play() {
     state_ = State::Playing;
     position_ = 0.0;
     voice_ = audio.newVoice();
-    audio.output().start(voice_, clip_, settings_, 0.0f);
+    audio.output().start(voice_, clip_, heard(), 0.0f);
     Trace::record("sound_played",
                   {{"object", name()}, {"clip", clip_->name()}, {"volume", settings_.volume}});
 }
@@ -115,8 +115,20 @@ void AudioSource::advance(double realSeconds) {
     }
 }
 
+VoiceSettings AudioSource::heard() const {
+    VoiceSettings settings = settings_;
+    settings.volume *= AudioSystem::current().groupVolume(group_);
+    return settings;
+}
+
+void AudioSource::tellOutput() const {
+    if (state_ != State::Stopped) {
+        AudioSystem::current().output().change(voice_, heard());
+    }
+}
+
 void AudioSource::restartOn(AudioOutput& output) const {
-    output.start(voice_, clip_, settings_, static_cast<float>(position_));
+    output.start(voice_, clip_, heard(), static_cast<float>(position_));
     if (state_ == State::Paused) {
         output.pause(voice_);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>
@@ -22,6 +23,15 @@ void AudioSystem::setOutput(std::unique_ptr<AudioOutput> output) {
     for (const Ref<AudioSource>& entry : sources_) {
         if (const AudioSource* source = entry.get()) {
             source->restartOn(*output_);
+        }
+    }
+}
+
+void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[static_cast<std::size_t>(group)] = Mathf::clamp01(volume);
+    for (const Ref<AudioSource>& entry : sources_) {
+        if (const AudioSource* source = entry.get(); source && source->group() == group) {
+            source->tellOutput();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     AudioOutput& output() { return *output_; }
     VoiceId newVoice() { return ++lastVoice_; }
 
+    // 0 to 1, 1 at first; a change reaches the sources already sounding.
+    float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<std::size_t>(group)]; }
+    void setGroupVolume(AudioGroup group, float volume);
+
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
@@ -35,6 +40,7 @@ private:
     bool hasGaps_ = false;
     double lastRealtime_ = 0.0;
     VoiceId lastVoice_ = 0;
+    std::array<float, 2> groupVolumes_{1.0f, 1.0f};
 };
 
 } // namespace engine

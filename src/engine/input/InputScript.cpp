@@ -72,6 +72,12 @@ public:
         if (verb == "drag") {
             return drag();
         }
+        if (verb == "click") {
+            return click();
+        }
+        if (verb == "rightclick") {
+            return rightClick();
+        }
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
             return key();
         }
@@ -81,7 +87,7 @@ public:
         if (verb == "wheel") {
             return wheel();
         }
-        return "unknown event " + quoted(verb) + " (down, move, up, drag, key, keydown, keyup, mouse, wheel)";
+        return "unknown event " + quoted(verb) + " (down, move, up, drag, click, rightclick, key, keydown, keyup, mouse, wheel)";
     }
 
 private:
@@ -115,6 +121,20 @@ private:
         return {};
     }
 
+    // "x y" as the arguments, and an optional finger id after them when `fingerId` takes one.
+    std::string point(Vector2& at, int* fingerId = nullptr) const {
+        const bool fits = fingerId ? args_.size() == 2 || args_.size() == 3 : args_.size() == 2;
+        if (!fits) {
+            return arity(fingerId ? "x y [finger]" : "x y");
+        }
+        std::vector<float> xy;
+        if (std::string error = numbers(0, 2, xy); !error.empty()) {
+            return error;
+        }
+        at = {xy[0], xy[1]};
+        return fingerId ? finger(2, *fingerId) : std::string{};
+    }
+
     std::string checkFree(int id, const FingerState& state) const {
         if (state.down) {
             return "finger " + std::to_string(id) + " is already down";
@@ -140,15 +160,9 @@ private:
     }
 
     std::string touch() {
-        if (args_.size() != 2 && args_.size() != 3) {
-            return arity("x y [finger]");
-        }
-        std::vector<float> xy;
+        Vector2 at;
         int id = 0;
-        if (std::string error = numbers(0, 2, xy); !error.empty()) {
-            return error;
-        }
-        if (std::string error = finger(2, id); !error.empty()) {
+        if (std::string error = point(at, &id); !error.empty()) {
             return error;
         }
         FingerState& state = fingers_[id];
@@ -165,7 +179,7 @@ private:
             kind = verb_ == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Up;
             state.down = verb_ == "move";
         }
-        add(time_, kind, id, {xy[0], xy[1]});
+        add(time_, kind, id, at);
         return {};
     }
 
@@ -203,6 +217,33 @@ private:
         return {};
     }
 
+    std::string click() {
+        Vector2 at;
+        int id = 0;
+        if (std::string error = point(at, &id); !error.empty()) {
+            return error;
+        }
+        if (std::string error = checkFree(id, fingers_[id]); !error.empty()) {
+            return error;
+        }
+        add(time_, InputEvent::Kind::Down, id, at);
+        add(time_, InputEvent::Kind::Up, id, at);
+        return {};
+    }
+
+    std::string rightClick() {
+        Vector2 at;
+        if (std::string error = point(at); !error.empty()) {
+            return error;
+        }
+        add(time_, InputEvent::Kind::Mouse, 0, at);
+        for (InputEvent::Kind kind : {InputEvent::Kind::ButtonDown, InputEvent::Kind::ButtonUp}) {
+            add(time_, kind, 0, at);
+            script_.events.back().button = 1;
+        }
+        return {};
+    }
+
     std::string key() {
         if (args_.size() != 1) {
             return arity("a key name");
@@ -223,14 +264,11 @@ private:
     }
 
     std::string mouse() {
-        if (args_.size() != 2) {
-            return arity("x y");
-        }
-        std::vector<float> xy;
-        if (std::string error = numbers(0, 2, xy); !error.empty()) {
+        Vector2 at;
+        if (std::string error = point(at); !error.empty()) {
             return error;
         }
-        add(time_, InputEvent::Kind::Mouse, 0, {xy[0], xy[1]});
+        add(time_, InputEvent::Kind::Mouse, 0, at);
         return {};
     }
 

@@ -23,6 +23,8 @@ namespace engine {
 //   0.70 up 700 360               it lifts
 //   1.00 drag 100 100 400 100 0.5 down at the first point, a move every 1/60 s along the line,
 //                                 up at the second point 0.5 s later
+//   0.90 click 640 360            down and up at one point (seen in two frames)
+//   0.95 rightclick 640 360       the mouse moves there and its right button is pressed and released
 //   1.00 key Q                    a key pressed and released (seen in two frames)
 //   2.00 keydown Space            a key held ...
 //   2.50 keyup Space              ... and released
@@ -33,7 +35,7 @@ namespace engine {
 // Finger 0 is the mouse too: its down, move and up also move the mouse pointer and press and
 // release the left button, so UI, gestures and mouse-reading code all see the same input.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Mouse, Wheel };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Mouse, Wheel, ButtonDown, ButtonUp };
 
     double time = 0.0;
     Kind kind = Kind::Down;
@@ -41,6 +43,7 @@ struct InputEvent {
     Vector2 position;
     KeyCode key = KeyCode::None;
     float notches = 0.0f;
+    int button = 0; // of ButtonDown and ButtonUp: 1 is the right mouse button
 };
 
 // Events in time order (shorthands expanded).

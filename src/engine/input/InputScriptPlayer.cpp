@@ -47,6 +47,10 @@ void queue(InputSystem& input, const InputEvent& event) {
     case InputEvent::Kind::Wheel:
         input.mouseWheel(event.notches);
         break;
+    case InputEvent::Kind::ButtonDown:
+    case InputEvent::Kind::ButtonUp:
+        input.mouseButton(event.button, event.kind == InputEvent::Kind::ButtonDown);
+        break;
     }
 }
 

@@ -30,5 +30,16 @@ int Screen::width() { return Runtime::current().application().screenWidth; }
 int Screen::height() { return Runtime::current().application().screenHeight; }
 void Screen::setCursorVisible(bool visible) { Runtime::current().application().cursorVisible = visible; }
 bool Screen::cursorVisible() { return Runtime::current().application().cursorVisible; }
+bool Screen::fullScreen() { return Runtime::current().application().fullScreen; }
+
+void Screen::setFullScreen(bool fullScreen) {
+    ApplicationState& state = Runtime::current().application();
+    if (state.fullScreen != fullScreen) {
+        state.fullScreen = fullScreen;
+        state.fullScreenChanged.raise(fullScreen);
+    }
+}
+
+Event<bool>& Screen::fullScreenChanged() { return Runtime::current().application().fullScreenChanged; }
 
 } // namespace engine

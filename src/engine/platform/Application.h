@@ -35,6 +35,12 @@ public:
     static int height();
     static void setCursorVisible(bool visible);
     static bool cursorVisible();
+    // Whether the game fills the display. The window follows a change at its next frame (a game
+    // without a window only remembers it); F11 in the window changes it the same way, and every
+    // change is told through fullScreenChanged.
+    static bool fullScreen();
+    static void setFullScreen(bool fullScreen);
+    static Event<bool>& fullScreenChanged();
 };
 
 struct ApplicationState {
@@ -47,6 +53,8 @@ struct ApplicationState {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool cursorVisible = true;
+    bool fullScreen = false;
+    Event<bool> fullScreenChanged;
 };
 
 } // namespace engine

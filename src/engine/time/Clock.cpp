@@ -14,7 +14,7 @@ void Clock::beginFrame(double unscaledDelta) {
     double delta = std::min(unscaledDelta, MaximumDelta);
     unscaledDeltaTime_ = static_cast<float>(delta);
     unscaledTime_ += delta;
-    double scaled = paused_ ? 0.0 : delta * timeScale_;
+    double scaled = paused_ ? 0.0 : delta * timeScale_ * gameSpeed_;
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     fixedOwed_ += scaled;
@@ -48,9 +48,27 @@ bool Clock::setTimeScale(float scale) {
     return true;
 }
 
+bool Clock::setGameSpeed(float speed) {
+    if (std::isnan(speed)) {
+        return false;
+    }
+    speed = std::clamp(speed, MinimumGameSpeed, MaximumGameSpeed);
+    if (speed == gameSpeed_) {
+        return false;
+    }
+    gameSpeed_ = speed;
+    return true;
+}
+
 void Time::setTimeScale(float scale) {
     if (Runtime::current().clock().setTimeScale(scale)) {
         Trace::record("time_scale", {{"value", Runtime::current().clock().timeScale()}});
+    }
+}
+
+void Time::setGameSpeed(float speed) {
+    if (Runtime::current().clock().setGameSpeed(speed)) {
+        Trace::record("game_speed", {{"value", Runtime::current().clock().gameSpeed()}});
     }
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The runtime's clocks. Scaled time is unscaled time multiplied by the time scale; physics
-// steps advance by a fixed step of scaled time.
+// The runtime's clocks. Scaled time is unscaled time multiplied by the time scale and by the game
+// speed; physics steps advance by a fixed step of scaled time. The time scale is the games' own
+// (slow motion); the game speed is the player's (a faster game), so each reads back as it was set.
 class Clock {
 public:
     static constexpr double FixedStep = 0.02;
@@ -28,6 +29,11 @@ public:
     float timeScale() const { return timeScale_; }
     // Returns true when the value changed.
     bool setTimeScale(float scale);
+    float gameSpeed() const { return gameSpeed_; }
+    // Clamped to [MinimumGameSpeed, MaximumGameSpeed]; returns true when the value changed.
+    bool setGameSpeed(float speed);
+    static constexpr float MinimumGameSpeed = 0.1f;
+    static constexpr float MaximumGameSpeed = 4.0f;
     // While paused no scaled time passes, whatever the time scale (a pause menu is open); real
     // time goes on.
     bool paused() const { return paused_; }
@@ -59,6 +65,7 @@ private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
+    float gameSpeed_ = 1.0f;
     bool paused_ = false;
     bool inFixedStep_ = false;
 };
@@ -75,6 +82,8 @@ public:
     static float fixedTime() { return static_cast<float>(Clock::active().fixedTime()); }
     static float timeScale() { return Clock::active().timeScale(); }
     static void setTimeScale(float scale);
+    static float gameSpeed() { return Clock::active().gameSpeed(); }
+    static void setGameSpeed(float speed);
     static bool isPaused() { return Clock::active().paused(); }
     static void setPaused(bool paused);
     static std::int64_t frameCount() { return Clock::active().frameCount(); }

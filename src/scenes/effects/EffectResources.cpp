@@ -101,6 +101,7 @@ SoundPlayers buildSoundPlayers(const std::string& backgroundClip) {
     background->setClip(engine::Resources::load<engine::AudioClip>("AudioCilp/" + backgroundClip));
     background->setLoop(true);
     background->setVolume(0.5f);
+    background->setGroup(engine::AudioGroup::Music); // the player's music volume, not the sounds'
     GameObject* first = GameObject::create("SoundItem");
     first->transform()->setParent(object->transform(), false);
     auto* item = first->addComponent<MusicItem>();

@@ -1,5 +1,6 @@
 #include "scenes/menu/PauseMenu.h"
 
+#include "core/PreferencePanel.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/MusicCtrl.h"
@@ -35,6 +37,7 @@ const Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
 const Color Window{0.15f, 0.17f, 0.23f, 0.97f};
 const Color Plain{0.30f, 0.36f, 0.48f, 1.0f};
 const Color Leave{0.62f, 0.24f, 0.2f, 1.0f};
+const Color Gold{1.0f, 0.82f, 0.25f, 1.0f};
 
 bool musicWanted() {
     if (MusicCtrl::instance) {
@@ -50,17 +53,30 @@ engine::Button* menuButton(const char* name, Transform* window, float y, const c
     return button;
 }
 
-// The menu's own settings: the music switch, saved as the games save it.
+engine::Text* rowLabel(const char* name, Transform* window, float y, const char* text) {
+    engine::Text* label = makeText(name, window, pinned(Middle, {-90, y}, {260, 56}), text, 30);
+    label->setAlignment(engine::TextAnchor::MiddleLeft);
+    return label;
+}
+
+// The menu's own settings: the music switch, saved as the games save it, the music and sound
+// volumes and the full-screen choice.
 GameObject* settingsView(PauseMenu& menu, Transform* canvas) {
     engine::Image* dim = makeImage("PauseSettings", canvas, stretched(), Dim);
-    Transform* window = makeImage("Window", dim->transform(), centredOn(Middle, {440, 300}), Window)->transform();
+    Transform* window = makeImage("Window", dim->transform(), centredOn(Middle, {560, 460}), Window)->transform();
     makeText("Title", window, pinned(Top, {0, -20}, {380, 56}), "SETTINGS", 40);
-    makeText("MusicLabel", window, pinned(Middle, {-60, 10}, {180, 60}), "MUSIC", 36)
-        ->setAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Image* box = makeImage("MusicToggle", window, pinned(Middle, {110, 10}, {64, 64}), Plain);
+    rowLabel("MusicLabel", window, 110, "MUSIC");
+    engine::Image* box = makeImage("MusicToggle", window, pinned(Middle, {150, 110}, {56, 56}), Plain);
     menu.music = box->gameObject()->addComponent<engine::Toggle>();
-    menu.music->graphic = makeImage("Check", box->transform(), centredOn(Middle, {40, 40}), Color::white());
-    menuButton("BackBtn", window, -220, "BACK", Plain, &menu, &PauseMenu::open);
+    menu.music->graphic = makeImage("Check", box->transform(), centredOn(Middle, {34, 34}), Color::white());
+    auto* preferences = dim->gameObject()->addComponent<PreferencePanel>();
+    rowLabel("MusicVolumeLabel", window, 40, "MUSIC VOLUME");
+    preferences->musicVolume = makeSlider("MusicVolume", window, pinned(Middle, {150, 40}, {180, 22}), Plain, Gold);
+    rowLabel("SoundVolumeLabel", window, -30, "SOUND VOLUME");
+    preferences->soundVolume = makeSlider("SoundVolume", window, pinned(Middle, {150, -30}, {180, 22}), Plain, Gold);
+    rowLabel("FullScreenLabel", window, -100, "FULL SCREEN");
+    preferences->fullScreen = makeToggle("FullScreen", window, pinned(Middle, {150, -100}, {56, 56}), Plain, Color::white());
+    menuButton("BackBtn", window, -376, "BACK", Plain, &menu, &PauseMenu::open);
     dim->gameObject()->setActive(false);
     return dim->gameObject();
 }
@@ -172,7 +188,7 @@ void PauseMenu::update() {
         open();
     } else if (isOpen()) {
         close();
-    } else {
+    } else if (!sceneTakesEscape || !sceneTakesEscape()) {
         open();
     }
 }

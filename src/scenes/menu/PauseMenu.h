@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::GameObject> settingsPanel;
     engine::Ref<engine::Toggle> music;
     PauseActions actions;
+    // Asked first when Esc would open the menu: true when the scene took the key for itself, to
+    // close something of its own.
+    std::function<bool()> sceneTakesEscape;
 
     bool isOpen() const;
     void open();

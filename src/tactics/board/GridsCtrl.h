@@ -29,6 +29,9 @@ public:
     GridList doorGrids;
     GridList barriarGrids;
     engine::Vector3 min_Y_Screen_Pos;
+    // The type of the card whose reach tipArea1 highlighted last: the board draws a move's
+    // reach apart from an attack's.
+    CardType tipCardType = CardType::none;
 
     void awake() override;
 
@@ -47,6 +50,9 @@ public:
 
     // Reach areas.
     const GridList& tipArea1(const Card& card, const Grid& curGrid);
+    // The cells tipArea1 would highlight, in the same order, highlighting nothing: what a
+    // forecast or a preview asks, so that it sees exactly the reach that will then act.
+    GridList reachArea(const Card& card, const Grid& curGrid) const;
     void endTipArea();
     bool hasOtherBetweenGrids(const Grid& curGrid, const Grid& targetGrid) const;
     GridList findGrabHeadBarriarGrid(const Grid& targetGrid, float distance) const;
@@ -59,7 +65,4 @@ public:
     GridList findViableWay(const Grid& startGrid, const Grid& endGrid, Grid& firstViableGrid) const;
     GridList findViableWay1(Grid& startGrid, const Grid& endGrid) const;
     static int getDirCount(GridList& list, Grid& startGrid);
-
-private:
-    GridList collectReach(const Card& card, const Grid& curGrid) const;
 };

@@ -32,7 +32,7 @@ Candidate relation(const Grid& actor, const Grid& cell) {
 
 } // namespace
 
-GridList GridsCtrl::collectReach(const Card& card, const Grid& curGrid) const {
+GridList GridsCtrl::reachArea(const Card& card, const Grid& curGrid) const {
     GridType opposing = opposingType(curGrid.gridTypee);
     auto holdsOpponent = [&](const Grid& g) { return opposing != GridType::none && g.gridTypee == opposing; };
     auto isEmpty = [](const Grid* g) { return g && g->gridTypee == GridType::none; };
@@ -94,7 +94,8 @@ GridList GridsCtrl::collectReach(const Card& card, const Grid& curGrid) const {
 }
 
 const GridList& GridsCtrl::tipArea1(const Card& card, const Grid& curGrid) {
-    tipGridlist = collectReach(card, curGrid);
+    tipGridlist = reachArea(card, curGrid);
+    tipCardType = card.cardType;
     for (const engine::Ref<Grid>& grid : tipGridlist) {
         grid->gridStateFun(GridState::tip);
     }

@@ -53,9 +53,10 @@ public:
     void endSelectCardGo(CardGo* go);
     void showCurCards();
     void hideCurCards();
+    // The widgets of the hand row, in row order, without those already going.
+    std::vector<CardGo*> handWidgets() const;
 
 private:
     engine::Routine sendCardAnimIE();
     void writePileCounts();
-    std::vector<CardGo*> handWidgets() const;
 };

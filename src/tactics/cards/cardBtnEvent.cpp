@@ -205,7 +205,14 @@ void cardBtnEvent::OnDrag(const engine::PointerEventData& eventData) {
     } else {
         card->show();
     }
-    Grid* target = findTarget();
+    aimAt(findTarget());
+}
+
+void cardBtnEvent::aimAt(Grid* target) {
+    GridsCtrl* board = GridsCtrl::Instance.get();
+    if (!board || !cardGo || !cardGo->cardEntity) {
+        return;
+    }
     board->selectGridList = dragResult(target);
     board->selectGrid = target;
 }
@@ -267,11 +274,14 @@ void cardBtnEvent::measureTipDistance() {
 }
 
 Grid* cardBtnEvent::findTarget() const {
+    return targetAt(transform()->position().xy());
+}
+
+Grid* cardBtnEvent::targetAt(engine::Vector2 finger) const {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
+    if (!camera || !GridsCtrl::Instance) {
         return nullptr;
     }
-    engine::Vector2 finger = transform()->position().xy();
     Grid* target = nullptr;
     for (const engine::Ref<Grid>& cell : GridsCtrl::Instance->tipGridlist) {
         if (cell && engine::Vector2::distance(finger, screenPointOf(*camera, *cell)) < tipDistance) {

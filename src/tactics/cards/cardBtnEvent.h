@@ -43,9 +43,17 @@ public:
     void onEndDrag(const engine::PointerEventData& d) override { OnEndDrag(d); }
     void onPointerExit(const engine::PointerEventData& d) override { OnPointerExit(d); }
 
-private:
+    // The radius of a drop on a cell, as a press measures it.
     void measureTipDistance();
-    // The last highlighted cell, in area order, within `tipDistance` of the finger; null if none.
+    // The last highlighted cell, in area order, within `tipDistance` of a screen point; null if
+    // none.
+    Grid* targetAt(engine::Vector2 screenPoint) const;
+    // Aims the card at `target` as a drag step does: highlights the cells it would act on and
+    // makes them the drag result.
+    void aimAt(Grid* target);
+
+private:
+    // The target under the finger, which the pressable part follows during a drag.
     Grid* findTarget() const;
     // Highlights the cells the card would act on around `target` and returns them.
     GridList dragResult(Grid* target) const;

@@ -14,12 +14,6 @@ CardRef punchReachCard(int attack) {
 CardRef stepReachCard() {
     return std::make_shared<Card>(1001, CardEnum::Dash, CardType::move, "Dash", 0, 0);
 }
-CardRef playedPunchCard(int attack) {
-    return std::make_shared<Card>(1000, CardEnum::Punch, CardType::attack, "", 0, attack);
-}
-CardRef playedStepCard() {
-    return std::make_shared<Card>(1000, CardEnum::Move, CardType::move, "", 0, 0);
-}
 
 bool sameCell(const Grid& a, const Grid& b) {
     return a.x == b.x && a.y == b.y;
@@ -50,6 +44,14 @@ Grid* stepTarget(const GridList& path, const GridList& moveCells, const Grid& us
 
 } // namespace
 
+CardRef AiBehavour::playedPunchCard(int attack) {
+    return std::make_shared<Card>(1000, CardEnum::Punch, CardType::attack, "", 0, attack);
+}
+
+CardRef AiBehavour::playedStepCard() {
+    return std::make_shared<Card>(1000, CardEnum::Move, CardType::move, "", 0, 0);
+}
+
 void AiBehavour::start() {
     aiPlayer = getComponent<Player>();
 }
@@ -67,20 +69,30 @@ void AiBehavour::AiBehaviour2(Player* userPlayer) {
         startRoutine(IEendAction(aiState::none, 1.0f));
         return;
     }
-    // Copies: each reach query replaces the board's live list.
-    GridList attackCells = board->tipArea1(*punchReachCard(aiPlayer->attack), *own);
-    if (!attackCells.empty()) {
-        startRoutine(waitToAction(aiState::attack, attackCells.front(), attackCells, 0.5f));
-        return;
-    }
-    GridList path = board->findViableWay1(*own, *userPlayer->curGrid);
-    GridList moveCells = board->tipArea1(*stepReachCard(), *own);
-    if (moveCells.empty()) {
+    Decision decision = decide(*own, *userPlayer->curGrid,
+                               [board](const Card& card, const Grid& from) { return board->tipArea1(card, from); });
+    if (decision.state == aiState::none) {
         startRoutine(IEendAction(aiState::none, 1.0f));
         return;
     }
-    Grid* target = stepTarget(path, moveCells, *userPlayer->curGrid);
-    startRoutine(waitToAction(aiState::move, target, moveCells, 0.5f));
+    startRoutine(waitToAction(decision.state, decision.target, decision.shownCells, 0.5f));
+}
+
+AiBehavour::Decision AiBehavour::decide(Grid& own, const Grid& userCell, const ReachQuery& reach) const {
+    // An enemy added this frame has not started yet, so its fighter is looked up here.
+    const Player* self = aiPlayer ? aiPlayer.get() : getComponent<Player>();
+    const int attack = self ? self->attack : 0;
+    // Copies: each reach query may replace the board's live list.
+    GridList attackCells = reach(*punchReachCard(attack), own);
+    if (!attackCells.empty()) {
+        return {aiState::attack, attackCells.front(), attackCells};
+    }
+    GridList path = GridsCtrl::Instance->findViableWay1(own, userCell);
+    GridList moveCells = reach(*stepReachCard(), own);
+    if (moveCells.empty()) {
+        return {};
+    }
+    return {aiState::move, stepTarget(path, moveCells, userCell), moveCells};
 }
 
 engine::Routine AiBehavour::waitToAction(aiState state, engine::Ref<Grid> targetGrid, GridList tipGrids,

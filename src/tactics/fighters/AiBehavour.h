@@ -5,6 +5,7 @@
 #include "tactics/board/GridsCtrl.h"
 
 #include <cstdint>
+#include <functional>
 
 class Player;
 
@@ -14,6 +15,17 @@ enum class aiState : std::int32_t { none = 0, attack = 1, move = 2 };
 // wait; then hand the turn on.
 class AiBehavour : public engine::Component {
 public:
+    // One enemy's choice: punch or step onto `target`, or wait (state none); `shownCells` is the
+    // reach it shows before it acts.
+    struct Decision {
+        aiState state = aiState::none;
+        engine::Ref<Grid> target;
+        GridList shownCells;
+    };
+    // How the decision asks for a card's reach: the acting enemy highlights it on the board, a
+    // forecast of its turn only reads it.
+    using ReachQuery = std::function<GridList(const Card& card, const Grid& from)>;
+
     bool canBehaviour = false;
     engine::Ref<Player> aiPlayer;
 
@@ -22,6 +34,12 @@ public:
     bool getCanBehaviour() const { return canBehaviour; }
     void setCanBehaviour(bool value) { canBehaviour = value; }
     void AiBehaviour2(Player* userPlayer);
+    // What this enemy does from `own` against the user's fighter on `userCell`, by the rule it
+    // acts on.
+    Decision decide(Grid& own, const Grid& userCell, const ReachQuery& reach) const;
+    // The cards it plays, made fresh for each action.
+    static CardRef playedPunchCard(int attack);
+    static CardRef playedStepCard();
     engine::Routine waitToAction(aiState state, engine::Ref<Grid> targetGrid, GridList tipGrids, float time);
     void AiState(aiState state, Grid* targetGrid);
     void AiAttack(Grid* targetGrid);

@@ -70,14 +70,19 @@ void Player::setHp(int value) {
 }
 
 void Player::addHp(int value) {
-    hp = std::min(hp + value, maxhp);
+    hp = hpAfterHealing(value);
 }
 
 void Player::reduceHp(int value) {
-    if (invincible) {
-        return;
-    }
-    hp = std::max(hp - value, 0);
+    hp = hpAfterDamage(value);
+}
+
+int Player::hpAfterDamage(int value, int from) const {
+    return invincible ? from : std::max(from - value, 0);
+}
+
+int Player::hpAfterHealing(int value, int from) const {
+    return std::min(from + value, maxhp);
 }
 
 void Player::updateHpUI() {

@@ -7,6 +7,7 @@
 #include "engine/time/Routine.h"
 #include "tactics/board/GridsCtrl.h"
 #include "tactics/cards/Card.h"
+#include "tactics/fighters/CardOutcome.h"
 
 #include <string>
 
@@ -51,6 +52,12 @@ public:
     void setHp(int value);
     void addHp(int value);
     void reduceHp(int value);
+    // The hit points `value` of damage or of healing would leave, from `from` (the fighter's own
+    // hit points by default): what reduceHp and addHp set, and what a preview shows.
+    int hpAfterDamage(int value) const { return hpAfterDamage(value, hp); }
+    int hpAfterDamage(int value, int from) const;
+    int hpAfterHealing(int value) const { return hpAfterHealing(value, hp); }
+    int hpAfterHealing(int value, int from) const;
     void updateHpUI();
     void showHp();
     void hideHp();
@@ -72,6 +79,20 @@ public:
     void Front_Kick1(Grid* targetGrid);
     void perPush(Grid* targetGrid);
     void Push1(Grid* targetGrid);
+    // What playing `card` on each of `cells` in turn would do, by the rules above; nothing is
+    // played and nothing drawn.
+    CardOutcome previewCard(const Card& card, const GridList& cells);
+    // The fighter on a cell, if any; the one a blow on the cell hurts (a fighter's own cell only).
+    static Player* fighterOn(const Grid* cell);
+    static Player* hurtOn(const Grid& cell);
+    // The cell halfway to `target` a jump kick lands on; null when there is none.
+    Grid* jumpKickLanding(const Grid& target) const;
+    // Where playing `card` on `target` takes this fighter; null when it stays.
+    Grid* travelDestination(const Card& card, Grid& target) const;
+    // The cells a kick or push on `target` could knock its victim onto: the one beyond it, or the
+    // two beyond it when two steps are allowed and both are open; none when nothing is open or
+    // the target is out of line.
+    std::vector<Grid*> knockBackLandings(const Grid& target, bool twoStepsAllowed) const;
 
     // Hit reactions.
     void beHitAnim(const std::string& otherAnim, Player* attackPlayer);
@@ -81,7 +102,6 @@ public:
     void checkHp(float delayTime);
 
 private:
-    static Player* fighterOn(const Grid* cell);
     void dealDamage(const Card& card, Grid& targetGrid);
     // False when the move ends there, with no cut-scene to follow.
     bool playCard(const Card& card, Grid* targetGrid, Player* victim);

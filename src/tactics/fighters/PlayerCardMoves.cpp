@@ -58,6 +58,13 @@ Player* Player::fighterOn(const Grid* cell) {
     return occupant ? occupant->getComponent<Player>() : nullptr;
 }
 
+Player* Player::hurtOn(const Grid& cell) {
+    if (cell.gridTypee != GridType::player && cell.gridTypee != GridType::enemy) {
+        return nullptr;
+    }
+    return fighterOn(&cell);
+}
+
 void Player::cardResponse(CardRef card, Grid* targetGrid) {
     if (!card || !targetGrid) {
         return;
@@ -74,10 +81,7 @@ void Player::cardResponse(CardRef card, Grid* targetGrid) {
 }
 
 void Player::dealDamage(const Card& card, Grid& targetGrid) {
-    if (targetGrid.gridTypee != GridType::player && targetGrid.gridTypee != GridType::enemy) {
-        return;
-    }
-    Player* victim = fighterOn(&targetGrid);
+    Player* victim = hurtOn(targetGrid);
     if (!victim) {
         return;
     }
@@ -105,7 +109,7 @@ bool Player::playCard(const Card& card, Grid* targetGrid, Player* victim) {
     case CardEnum::Dash:
         faceTowards(*targetGrid);
         animState("dash");
-        travel(targetGrid, 0.3f, "run");
+        travel(travelDestination(card, *targetGrid), 0.3f, "run");
         return true;
     case CardEnum::GrabHead:
         grabHead(targetGrid, victim);
@@ -120,7 +124,7 @@ bool Player::playCard(const Card& card, Grid* targetGrid, Player* victim) {
             addCurAP(1);
             return false;
         }
-        slip(targetGrid);
+        slip(travelDestination(card, *targetGrid));
         return true;
     case CardEnum::Push:
         faceTowards(*targetGrid);
@@ -150,7 +154,7 @@ bool Player::playCard(const Card& card, Grid* targetGrid, Player* victim) {
     case CardEnum::Move:
         faceTowards(*targetGrid);
         animState("dash");
-        travel(targetGrid, 0.8f, "move");
+        travel(travelDestination(card, *targetGrid), 0.8f, "move");
         return true;
     case CardEnum::none:
         return true;
@@ -158,19 +162,38 @@ bool Player::playCard(const Card& card, Grid* targetGrid, Player* victim) {
     return true;
 }
 
+Grid* Player::jumpKickLanding(const Grid& target) const {
+    const Grid* own = curGrid.get();
+    if (!own || !GridsCtrl::Instance) {
+        return nullptr;
+    }
+    if (own->x == target.x) {
+        return GridsCtrl::Instance->GetGrid(own->x, (own->y + target.y) / 2);
+    }
+    if (own->y == target.y) {
+        return GridsCtrl::Instance->GetGrid((own->x + target.x) / 2, own->y);
+    }
+    return nullptr;
+}
+
+Grid* Player::travelDestination(const Card& card, Grid& target) const {
+    switch (card.card) {
+    case CardEnum::Jump_Kick:
+        return jumpKickLanding(target);
+    case CardEnum::Dash:
+    case CardEnum::Move:
+        return &target;
+    case CardEnum::Slip:
+        return fighterOn(&target) == this ? nullptr : &target;
+    default:
+        return nullptr;
+    }
+}
+
 // The flight lands on the cell halfway to the target; the cut-scene carries the body there.
 bool Player::jumpKick(Grid* targetGrid, Player* victim) {
     faceTowards(*targetGrid);
-    const Grid* own = curGrid.get();
-    if (!own || !GridsCtrl::Instance) {
-        return false;
-    }
-    Grid* middle = nullptr;
-    if (own->x == targetGrid->x) {
-        middle = GridsCtrl::Instance->GetGrid(own->x, (own->y + targetGrid->y) / 2);
-    } else if (own->y == targetGrid->y) {
-        middle = GridsCtrl::Instance->GetGrid((own->x + targetGrid->x) / 2, own->y);
-    }
+    Grid* middle = jumpKickLanding(*targetGrid);
     if (!middle) {
         return false;
     }
@@ -319,23 +342,35 @@ bool Player::knockBack(Grid* targetGrid, engine::Ref<Grid>& landing, bool twoSte
     if (!victim) {
         return false;
     }
-    const Grid* own = curGrid.get();
-    if (!own || !GridsCtrl::Instance || (own->x != targetGrid->x && own->y != targetGrid->y)) {
-        return true; // not in line: nobody is moved, but the blow is still followed through
-    }
-    int dx = sign(targetGrid->x - own->x);
-    int dy = sign(targetGrid->y - own->y);
-    Grid* near = GridsCtrl::Instance->GetGrid(targetGrid->x + dx, targetGrid->y + dy);
-    Grid* far = GridsCtrl::Instance->GetGrid(targetGrid->x + 2 * dx, targetGrid->y + 2 * dy);
-    if (twoStepsAllowed && far && isOpen(near) && isOpen(far)) {
-        landing = engine::Random::range(1, 3) == 1 ? near : far;
-    } else if (isOpen(near)) {
-        landing = near;
+    // Out of line nobody is moved, but the blow is still followed through.
+    std::vector<Grid*> options = knockBackLandings(*targetGrid, twoStepsAllowed);
+    if (options.size() == 2) {
+        landing = engine::Random::range(1, 3) == 1 ? options[0] : options[1];
+    } else if (options.size() == 1) {
+        landing = options[0];
     }
     if (landing && landing->gridTypee == GridType::door) {
         victim->outSideDoor(); // counted as beaten at once, before it even slides out
     }
     return true;
+}
+
+std::vector<Grid*> Player::knockBackLandings(const Grid& target, bool twoStepsAllowed) const {
+    const Grid* own = curGrid.get();
+    if (!own || !GridsCtrl::Instance || (own->x != target.x && own->y != target.y)) {
+        return {};
+    }
+    int dx = sign(target.x - own->x);
+    int dy = sign(target.y - own->y);
+    Grid* near = GridsCtrl::Instance->GetGrid(target.x + dx, target.y + dy);
+    Grid* far = GridsCtrl::Instance->GetGrid(target.x + 2 * dx, target.y + 2 * dy);
+    if (twoStepsAllowed && far && isOpen(near) && isOpen(far)) {
+        return {near, far};
+    }
+    if (isOpen(near)) {
+        return {near};
+    }
+    return {};
 }
 
 engine::Routine Player::afterDelay(float delay, engine::Ref<Grid> targetGrid, bool push) {

@@ -12,6 +12,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 
 #include <algorithm>
@@ -51,6 +52,11 @@ void setAllHpShown(bool shown) {
 // is played any more.
 bool roundIsOver() {
     return GameoverUICtrl::instance && GameoverUICtrl::instance->gameoverRes != gameOverResult::none;
+}
+
+// The scene's question before the turn ends, when it has one, may hold the turn.
+bool endTurnHeld() {
+    return EndTurnCheck::instance && EndTurnCheck::instance->holdsTheTurn();
 }
 
 } // namespace
@@ -120,7 +126,7 @@ void GameUICtrl::hideGridTipUI() {
 
 void GameUICtrl::endRoundBtnClick() {
     GameCtrl* game = GameCtrl::Instance.get();
-    if (game && game->curRound.value() == roundEnum::player) {
+    if (game && game->curRound.value() == roundEnum::player && !endTurnHeld()) {
         if (CardsCtrl::Instance) {
             CardsCtrl::Instance->removeAllCurCard();
         }

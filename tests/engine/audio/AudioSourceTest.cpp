@@ -105,6 +105,28 @@ TEST_F(Sounds, TheOutputIsToldEveryStartPauseAndStop) {
     EXPECT_THAT(second, ElementsAre("start 2 hit volume 25% at 5%", "stop 2"));
 }
 
+TEST_F(Sounds, AGroupsVolumeScalesWhatTheOutputHearsOfItsSourcesOnly) {
+    std::vector<std::string> log;
+    AudioSystem::current().setOutput(std::make_unique<RecordingOutput>(log));
+    auto* music = GameObject::create("Music")->addComponent<AudioSource>();
+    music->setGroup(AudioGroup::Music);
+    music->setClip(hit);
+    music->setVolume(0.8f);
+    music->play();
+    speaker->setVolume(0.5f);
+    speaker->play();
+    AudioSystem::current().setGroupVolume(AudioGroup::Music, 0.5f);
+    AudioSystem::current().setGroupVolume(AudioGroup::Effects, 1.5f);
+    EXPECT_THAT(log, ElementsAre("start 1 hit volume 80% at 0%", "start 2 hit volume 50% at 0%",
+                                 "change 1 volume 40%", "change 2 volume 50%"));
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f) << "the source keeps its own volume";
+    EXPECT_FLOAT_EQ(AudioSystem::current().groupVolume(AudioGroup::Effects), 1.0f);
+    AudioSystem::current().setGroupVolume(AudioGroup::Effects, 0.0f);
+    speaker->play();
+    EXPECT_EQ(log.back(), "start 3 hit volume 0% at 0%");
+    AudioSystem::current().setOutput(nullptr); // the log goes before the sources stop
+}
+
 TEST_F(Sounds, NothingPlaysByItselfUnlessAskedAndDeactivationStops) {
     GameObject* box = GameObject::create("Box");
     auto* quiet = box->addComponent<AudioSource>();

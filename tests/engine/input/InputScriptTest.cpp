@@ -53,6 +53,8 @@ TEST(InputScriptFormat, ErrorsNameTheLineAndWhatIsWrong) {
         {"0.1 drag 0 0 10 10 -1", 1, "negative"},
         {"0.1", 1, "expected an event after the time"},
         {"0.1 wheel", 1, "wheel takes a number of notches, got 0 arguments"},
+        {"0.1 down 5 5\n0.2 click 6 6", 2, "finger 0 is already down"},
+        {"0.1 rightclick 5", 1, "rightclick takes x y, got 1 argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,6 +128,23 @@ TEST_F(ScriptedInput, AScriptDrivesAPressDragReleaseThroughTheRealInputPath) {
     EXPECT_TRUE(Input::getMouseButtonUp(0));
     ASSERT_EQ(lifts->at.size(), 2u);
     EXPECT_TRUE(lifts->at[1] == Vector2(700, 380));
+}
+
+TEST_F(ScriptedInput, AClickTakesTwoFramesAndARightClickUsesTheRightButton) {
+    RectTransform* card = imageWidget("Card", {600, 300, 100, 150});
+    auto* log = card->gameObject()->addComponent<testing_support::PointerLog>();
+    startInputScript(runtime(), parsed("0.05 click 640 360\n0.10 rightclick 100 200\n"));
+    step(3);
+    EXPECT_EQ(log->events, (Events{"enter", "down"}));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    step();
+    EXPECT_EQ(log->events, (Events{"enter", "down", "up", "click", "exit"}));
+    step(2);
+    EXPECT_TRUE(Input::getMouseButtonDown(1));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    EXPECT_TRUE(Input::mousePosition() == Vector2(100, 200));
+    step();
+    EXPECT_TRUE(Input::getMouseButtonUp(1));
 }
 
 TEST_F(ScriptedInput, AKeyPressIsDownInTheFrameItIsDueAndUpInTheNext) {

@@ -29,3 +29,14 @@ TEST_F(ApplicationFocus, EachChangeIsToldAtOnceAndOnlyOnce) {
     Application::setFocused(true);
     EXPECT_EQ(log->heard, (std::vector<bool>{false, true}));
 }
+
+TEST_F(ApplicationFocus, AFullScreenChoiceIsKeptAndEachChangeToldOnce) {
+    EXPECT_FALSE(Screen::fullScreen());
+    auto* log = GameObject::create("Log")->addComponent<FocusLog>();
+    Screen::fullScreenChanged().add(log, &FocusLog::changed);
+    Screen::setFullScreen(true);
+    Screen::setFullScreen(true);
+    EXPECT_TRUE(Screen::fullScreen());
+    Screen::setFullScreen(false);
+    EXPECT_EQ(log->heard, (std::vector<bool>{true, false}));
+}

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -85,6 +87,34 @@ TEST_F(Routines, APauseHaltsScaledWaitsWhateverTheTimeScaleAndRealTimeGoesOn) {
     Time::setPaused(false);
     step(3);
     EXPECT_THAT(waiter->frames, ElementsAre(6, 63));
+}
+
+TEST_F(Routines, TheGameSpeedHastensScaledWaitsOnTopOfTheTimeScaleAndReadsBackOnItsOwn) {
+    Time::setGameSpeed(2.0f);
+    Time::setTimeScale(0.5f);
+    waiter->startRoutine(waiter->scaled(0.5f));
+    waiter->startRoutine(waiter->realtime(0.25f));
+    step(40);
+    // Half speed twice as fast: 0.5 s of scaled time takes 30 frames; real time is untouched.
+    EXPECT_THAT(waiter->frames, ElementsAre(15, 30));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::gameSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), static_cast<float>(FrameStep));
+}
+
+TEST_F(Routines, TheGameSpeedStaysWithinItsLimits) {
+    struct Case {
+        float asked;
+        float kept;
+    };
+    for (Case c : {Case{Clock::MinimumGameSpeed, Clock::MinimumGameSpeed}, Case{0.09f, Clock::MinimumGameSpeed},
+                   Case{Clock::MaximumGameSpeed, Clock::MaximumGameSpeed}, Case{4.1f, Clock::MaximumGameSpeed},
+                   Case{-1.0f, Clock::MinimumGameSpeed}}) {
+        Time::setGameSpeed(c.asked);
+        EXPECT_FLOAT_EQ(Time::gameSpeed(), c.kept) << c.asked;
+    }
+    Time::setGameSpeed(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::gameSpeed(), Clock::MinimumGameSpeed) << "NaN is ignored";
 }
 
 TEST_F(Routines, AWaitOfZeroStillLastsUntilTheNextFrame) {

@@ -122,6 +122,33 @@ TEST_F(CutScenes, AHitDuringAnotherHitClipStopsItYetTheFirstWaitStillRestoresThe
     EXPECT_TRUE(mainHudShown());
 }
 
+TEST_F(CutScenes, SkippingAHitCloseUpEndsItAtOnceAsItsOwnEndWould) {
+    startPlayersTurn();
+    EXPECT_FALSE(timeLine->playingSlowMotion());
+    timeLine->Play1("Hit", card(CardEnum::Front_Kick));
+    runFor(0.1);
+    EXPECT_TRUE(timeLine->playingSlowMotion());
+    timeLine->skipSlowMotion();
+    EXPECT_FALSE(timeLine->playingSlowMotion());
+    EXPECT_EQ(playingSlowClip(), -1);
+    EXPECT_TRUE(mainHudShown());
+    EXPECT_TRUE(shown(hud->userInfoUIRoot.get()));
+}
+
+TEST_F(CutScenes, SkippingTheSlowBeatGoesOnToTheEnding) {
+    startPlayersTurn();
+    timeLine->Play({"Slow", "EndGame_WIN"});
+    runFor(0.1);
+    ASSERT_TRUE(timeLine->playingSlowMotion());
+    timeLine->skipSlowMotion();
+    EXPECT_EQ(playingSlowClip(), -1);
+    EXPECT_TRUE(playing(timeLine->playable_EndGame_WIN.get()));
+    EXPECT_EQ(timeLine->curClipName, "EndGame_WIN");
+    EXPECT_FALSE(timeLine->playingSlowMotion()) << "an ending is not skipped";
+    timeLine->skipSlowMotion();
+    EXPECT_TRUE(playing(timeLine->playable_EndGame_WIN.get()));
+}
+
 TEST_F(CutScenes, HitClipsSwitchedOffDropHitFromQueuesAndPlayNothingForCards) {
     startPlayersTurn();
     timeLine->openHitLine = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/tactics/cards/CardPictures.h"
+#include "tactics/cards/CardClick.h"
 #include "tactics/cards/CardGo.h"
 #include "tactics/cards/cardBtnEvent.h"
 
@@ -19,6 +20,8 @@ using engine::GameObject;
 
 const Color Ink{0.22f, 0.15f, 0.11f};
 const Color Strike{0.62f, 0.12f, 0.1f};
+const Color KeyBadge{0.22f, 0.15f, 0.11f, 0.85f};
+const Color Shade{0.05f, 0.05f, 0.08f, 0.55f};
 
 engine::Image* decoration(const char* name, engine::Transform* parent, const WidgetSpec& placement) {
     engine::Image* image = makeImage(name, parent, placement, Color::white());
@@ -46,6 +49,20 @@ void buildFace(CardGo& card, engine::Image& face, const CardPictures& pictures) 
     card.ApImg->setSprite(pictures.cost);
 }
 
+// The click play of the face (after the drag's handlers, which it follows), its key in the
+// bottom-right corner and the shade that dims a card the momentum cannot pay for.
+void buildClickPlay(CardGo& card, engine::Image& face) {
+    auto* click = face.gameObject()->addComponent<CardClick>();
+    click->cardGo = &card;
+    engine::Image* key = decoration("KeyBadge", face.transform(), pinned(BottomRight, {-8, 8}, {36, 36}));
+    key->setColor(KeyBadge);
+    click->keyLabel = makeText("Key", key->transform(), stretched(), "", 24, Color::white());
+    engine::Image* shade = decoration("Dimmer", face.transform(), stretched());
+    shade->setColor(Shade);
+    shade->gameObject()->setActive(false);
+    click->dimmer = shade->gameObject();
+}
+
 } // namespace
 
 engine::Prefab cardWidgetTemplate(const CardPictures& pictures) {
@@ -59,6 +76,7 @@ engine::Prefab cardWidgetTemplate(const CardPictures& pictures) {
         press->cardGo = card;
         card->btn = face->gameObject()->addComponent<engine::Button>();
         buildFace(*card, *face, pictures);
+        buildClickPlay(*card, *face);
         return root;
     });
 }

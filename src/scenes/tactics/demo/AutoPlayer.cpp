@@ -15,6 +15,7 @@
 #include "tactics/cards/CardsCtrl.h"
 #include "tactics/cards/cardBtnEvent.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/EndTurnCheck.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 
@@ -73,9 +74,10 @@ std::vector<AutoPlayer::LevelResult> AutoPlayer::results() const {
 
 // The player's turns: the turn counter rises at every change of turn, from 1 in the enemies'
 // opening turn, so the player's k-th turn has it at 2k.
-AutoPlayer::LevelResult AutoPlayer::levelInPlay() {
+AutoPlayer::LevelResult AutoPlayer::levelInPlay() const {
     LevelResult result;
     result.level = LevelCtrl::Instance()->curLevel;
+    result.cardsPlayed = played_;
     if (GameCtrl* game = GameCtrl::Instance.get()) {
         result.turns = game->roundCount / 2;
         result.hp = game->mPlayer ? std::max(game->mPlayer->hp, 0) : 0;
@@ -104,11 +106,20 @@ engine::Routine AutoPlayer::takeTurn() {
         auto* handle = play.card->gameObject()->getComponentInChildren<cardBtnEvent>();
         engine::Vector2 from = screenCentreOf(*handle->gameObject());
         engine::Vector3 to = engine::Camera::main()->worldToScreenPoint(play.target->transform()->position());
+        const CardEnum kind = play.card->cardEntity->card;
         co_await drag(from, to.xy());
         co_await settle();
+        if (play.card && !play.card->gameObject()->isDestroying()) {
+            break; // the drop did not take: trying it again would not either
+        }
+        ++played_[kind];
     }
     if (playersTurn() && !resultShown() && GameUICtrl::instance && GameUICtrl::instance->endRoundBtn) {
         co_await tap(screenCentreOf(*GameUICtrl::instance->endRoundBtn->gameObject()));
+        // Asked whether to end the turn with momentum and a card left: it has weighed them already.
+        if (EndTurnCheck* check = EndTurnCheck::instance.get(); check && check->isAsking() && check->endTurnBtn) {
+            co_await tap(screenCentreOf(*check->endTurnBtn->gameObject()));
+        }
     }
 }
 
@@ -123,6 +134,7 @@ engine::Routine AutoPlayer::leaveResultScreen() {
     LevelResult result = levelInPlay();
     result.outcome = won ? LevelResult::Outcome::won : LevelResult::Outcome::lost;
     finished.push_back(result);
+    played_.clear();
     engine::Log::debug(std::string("autoplay: level ") + (won ? "won" : "lost"));
     leaving_ = true;
     if (next) {

@@ -3,7 +3,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "tactics/cards/Card.h"
 
+#include <map>
 #include <vector>
 
 class CardGo;
@@ -16,13 +18,14 @@ class Grid;
 class AutoPlayer : public engine::Component {
 public:
     // How one level went: its number, whether it was won, lost or is still being played, the
-    // player's turns it took and the fighter's hit points at its end.
+    // player's turns it took, the fighter's hit points at its end and the cards it played.
     struct LevelResult {
         enum class Outcome { won, lost, playing };
         int level = 0;
         Outcome outcome = Outcome::playing;
         int turns = 0;
         int hp = 0;
+        std::map<CardEnum, int> cardsPlayed;
     };
 
     // Seconds of game time to let a played card's blow, knock-back and cut-scene finish.
@@ -48,11 +51,13 @@ private:
     engine::Routine drag(engine::Vector2 from, engine::Vector2 to);
     engine::Routine tap(engine::Vector2 at);
     engine::Routine settle();
-    static LevelResult levelInPlay();
+    LevelResult levelInPlay() const;
     Play bestPlay() const;
     float score(const CardGo& card, const Grid& target) const;
 
     // Between the result screen and the next level's start: the level just finished is no longer
     // in play.
     bool leaving_ = false;
+    // The cards played in the level in play, by kind.
+    std::map<CardEnum, int> played_;
 };

@@ -12,6 +12,7 @@
 #include "scenes/tactics/fighters/HpBar.h"
 #include "tactics/fighters/AiBehavour.h"
 #include "tactics/fighters/Player.h"
+#include "tactics/presentation/FighterLabel.h"
 
 namespace scenes::tactics {
 namespace {
@@ -41,6 +42,7 @@ GameObject* buildFighter(const char* name, const figure::Colors& colors, Color b
     player->hpText = bar.text;
     player->animator = animator;
     player->ragdollUtility = ragdoll;
+    root->addComponent<FighterLabel>()->nameText = bar.name;
     return root;
 }
 

@@ -30,8 +30,15 @@ HpBar buildHpBar(engine::GameObject& fighter, engine::Color fillColor) {
     engine::Image* fill = makeImage("HpFill", rect, inner, fillColor);
     fill->setType(engine::Image::Type::Filled);
     fill->setRaycastTarget(false);
-    engine::Text* text = makeText("HpText", rect, whole, "0", 14, engine::Color::white());
-    return {rect, fill, text};
+    // Both on a dark backing of their own, so they read over any floor or figure.
+    const engine::Color backing{0.08f, 0.08f, 0.1f, 0.7f};
+    engine::Image* number = makeImage("HpNumber", rect, pinned(Right, Left, {4, 0}, {40, 22}), backing);
+    number->setRaycastTarget(false);
+    engine::Text* text = makeText("HpText", number->transform(), stretched(), "0", 17, engine::Color::white());
+    engine::Image* tag = makeImage("NameTag", rect, pinned(Top, Bottom, {0, 3}, {96, 20}), backing);
+    tag->setRaycastTarget(false);
+    engine::Text* name = makeText("NameText", tag->transform(), stretched(), "", 14, engine::Color::white());
+    return {rect, fill, text, name};
 }
 
 } // namespace scenes::tactics

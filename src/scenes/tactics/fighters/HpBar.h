@@ -14,11 +14,13 @@ namespace scenes::tactics {
 struct HpBar {
     engine::Transform* root = nullptr; // shown, hidden and turned to the camera as a whole
     engine::Image* fill = nullptr;     // filled to the fraction of hit points left
-    engine::Text* text = nullptr;      // the hit points as a number
+    engine::Text* text = nullptr;      // the hit points as a number, beside the bar
+    engine::Text* name = nullptr;      // the fighter's name, over the bar
 };
 
 // The overhead bar of a fighter: a canvas floating above the head, 100 of its pixels to one world
-// unit, with a dark backing, the fill in `fillColor` and the number over it.
+// unit, with a dark backing and the fill in `fillColor`, the fighter's name over it and its hit
+// points as a number beside it.
 HpBar buildHpBar(engine::GameObject& fighter, engine::Color fillColor);
 
 } // namespace scenes::tactics

@@ -12,6 +12,7 @@
 #include "scenes/SceneKit.h"
 #include "tactics/board/GridsCtrl.h"
 #include "tactics/presentation/ObstacleDeal.h"
+#include "tactics/presentation/ReachMark.h"
 
 #include <algorithm>
 #include <string>
@@ -32,6 +33,36 @@ const Color DoorFrame{0.35f, 0.22f, 0.12f};
 const Color Stone{0.52f, 0.55f, 0.62f};
 const Color StoneDim{0.4f, 0.42f, 0.5f};
 const Color StoneGradient{0.7f, 0.72f, 0.78f};
+const Color MoveFill{0.16f, 0.42f, 0.9f};
+const Color MoveDot{0.72f, 0.86f, 1.0f};
+const Color AttackEdge{1.0f, 0.55f, 0.32f};
+const Color TargetEdge{1.0f, 0.97f, 0.7f};
+
+// Four bars along a cell's edges, `width` wide, at `height` above its centre.
+GameObject* cellFrame(const char* name, engine::Transform* cell, float width, float height, Color color) {
+    GameObject* frame = makeGroup(name, cell, {0, height, 0});
+    constexpr float Edge = 0.44f; // from the centre; a cell is one unit wide
+    const float length = 2.0f * Edge + width;
+    for (float side : {-Edge, Edge}) {
+        makeShape("Bar", frame->transform(), {PrimitiveType::Cube, {0, 0, side}, {length, 0.03f, width}, {}, color});
+        makeShape("Bar", frame->transform(), {PrimitiveType::Cube, {side, 0, 0}, {width, 0.03f, length}, {}, color});
+    }
+    frame->setActive(false);
+    return frame;
+}
+
+// A fill of its own over the highlight, dotted like a die's five.
+GameObject* moveMark(engine::Transform* cell) {
+    const Quaternion flat = Quaternion::euler(90, 0, 0);
+    GameObject* fill = makeShape("MoveMark", cell, {PrimitiveType::Quad, {0, 0.025f, 0}, {0.86f, 0.86f, 1.0f}, flat, MoveFill});
+    for (Vector3 dot : {Vector3{0, 0, 0}, Vector3{-0.22f, 0, -0.22f}, Vector3{0.22f, 0, -0.22f},
+                        Vector3{-0.22f, 0, 0.22f}, Vector3{0.22f, 0, 0.22f}}) {
+        // Quad space: the fill is turned flat, so its y runs along the board's z.
+        makeShape("Dot", fill->transform(), {PrimitiveType::Quad, {dot.x, dot.z, -0.01f}, {0.12f, 0.12f, 1.0f}, {}, MoveDot});
+    }
+    fill->setActive(false);
+    return fill;
+}
 
 // A cell: its tile, the highlight shown when a card can reach it, and a marker.
 engine::Prefab cellTemplate() {
@@ -47,6 +78,11 @@ engine::Prefab cellTemplate() {
         tip->setActive(false);
         grid->renderTran = highlight;
         grid->selectTipGo = tip;
+        auto* marks = cell->addComponent<ReachMark>();
+        marks->cell = grid;
+        marks->moveMark = moveMark(cell->transform());
+        marks->attackFrame = cellFrame("AttackFrame", cell->transform(), 0.07f, 0.05f, AttackEdge);
+        marks->targetFrame = cellFrame("TargetFrame", cell->transform(), 0.11f, 0.06f, TargetEdge);
         return cell;
     });
 }

@@ -21,6 +21,7 @@
 #include "scenes/tactics/levels/Arena.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "tactics/board/GameCtrl.h"
+#include "tactics/presentation/TacticsInput.h"
 
 #include <array>
 #include <memory>
@@ -99,14 +100,17 @@ void buildLevelScene(int openedDirectlyAs, float fieldOfView) {
 
     engine::GameObject* canvas = makeCanvas("Canvas");
     buildHandRow(canvas->transform(), HandScale);
+    buildBoardAids(*canvas->transform());
     buildTacticsHud(*canvas->transform());
+    buildPlayAids(*canvas->transform());
     buildTacticsTimeLine(*canvas, *camera);
-    addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
-                  .settings = [] {
-                      if (SettingUI::instance) {
-                          SettingUI::instance->show();
-                      }
-                  }});
+    PauseMenu& menu = addPauseMenu({.restart = [] { LevelCtrl::Instance()->reLoadCurLevel(); },
+                                    .settings = [] {
+                                        if (SettingUI::instance) {
+                                            SettingUI::instance->show();
+                                        }
+                                    }});
+    menu.sceneTakesEscape = [] { return TacticsInput::instance && TacticsInput::instance->escape(); };
 }
 
 } // namespace

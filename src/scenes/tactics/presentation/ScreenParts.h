@@ -6,6 +6,7 @@
 
 class GameOverScreen;
 class GameUICtrl;
+class PreferencePanel;
 class MainHud;
 
 namespace engine {
@@ -28,7 +29,12 @@ inline constexpr engine::Color Neutral{0.30f, 0.36f, 0.48f, 1.0f};
 
 GameUICtrl& buildHudWidgets(engine::Transform& canvas);
 void buildTipLine(engine::Transform& canvas);
-void buildSettingsPanel(engine::Transform& canvas, MainHud& hud);
+// The settings panel of a HUD: the level buttons, the music switch, the volumes and full screen;
+// `gameRows` adds a second column with a game's own settings.
+using SettingsRows = void (*)(PreferencePanel& panel, engine::Transform& window);
+void buildSettingsPanel(engine::Transform& canvas, MainHud& hud, SettingsRows gameRows = nullptr);
+// The tactics game's pace and help: the speed, the close-ups, the end-turn question, the hints.
+void tacticsSettingsRows(PreferencePanel& panel, engine::Transform& window);
 void buildResultScreen(engine::Transform& canvas);
 
 // A result screen of any game: the dim backdrop over the whole canvas, the screen's own object,

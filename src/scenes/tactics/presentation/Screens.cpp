@@ -3,12 +3,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "core/PreferencePanel.h"
 #include "presentation/SettingUI.h"
 #include "scenes/tactics/presentation/Icons.h"
 #include "scenes/tactics/presentation/Presentation.h"
 #include "scenes/tactics/presentation/ScreenParts.h"
 #include "scenes/tactics/presentation/Widgets.h"
+#include "tactics/presentation/FirstSteps.h"
 #include "tactics/presentation/GameUICtrl.h"
 #include "tactics/presentation/GameoverUICtrl.h"
 #include "tactics/presentation/TipUICtrl.h"
@@ -23,16 +26,56 @@ using engine::TextAnchor;
 using engine::Transform;
 
 
-engine::Toggle* musicToggle(Transform* window) {
-    makeText("MusicLabel", window, pinned(Middle, {-70, 40}, {200, 60}), "MUSIC", 36)
+// The settings window's two columns, 380 pixels each, and its rows, from its middle.
+constexpr float LeftColumn = -200.0f;
+constexpr float RightColumn = 200.0f;
+constexpr float Rows[] = {150.0f, 80.0f, 10.0f, -60.0f};
+constexpr engine::Vector2 RowLabel{230.0f, 50.0f};
+
+void rowLabel(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    makeText(name, window, pinned(Middle, {at.x - 70.0f, at.y}, RowLabel), text, 22)
         ->setAlignment(TextAnchor::MiddleLeft);
-    engine::Image* box =
-        makeImage("MusicToggle", window, pinned(Middle, {120, 40}, {72, 72}), palette::Backing);
+}
+
+engine::Toggle* toggleRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    rowLabel(name + "Label", window, at, text);
+    engine::Image* box = makeImage(name, window, pinned(Middle, {at.x + 152.0f, at.y}, {56, 56}), palette::Backing);
     auto* toggle = box->gameObject()->addComponent<engine::Toggle>();
     toggle->graphic =
-        widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {60, 60}), icons::check());
+        widgets::picture("Checkmark", box->transform(), pinned(Middle, {}, {46, 46}), icons::check());
     return toggle;
 }
+
+engine::Slider* sliderRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    rowLabel(name + "Label", window, at, text);
+    return makeSlider(name, window, pinned(Middle, {at.x + 118.0f, at.y}, {124, 22}), palette::Backing,
+                      palette::Gold);
+}
+
+engine::Button* buttonRow(const std::string& name, Transform* window, engine::Vector2 at, const std::string& text) {
+    return makeButton(name, window, pinned(Middle, at, {300, 56}), text, palette::Neutral);
+}
+
+// The player's own settings every game has: music and sound, and the window.
+void preferenceRows(SettingUI& settings, PreferencePanel& panel, Transform* window, float column) {
+    settings.bgMusic = toggleRow("MusicToggle", window, {column, Rows[0]}, "MUSIC");
+    panel.musicVolume = sliderRow("MusicVolume", window, {column, Rows[1]}, "MUSIC VOLUME");
+    panel.soundVolume = sliderRow("SoundVolume", window, {column, Rows[2]}, "SOUND VOLUME");
+    panel.fullScreen = toggleRow("FullScreen", window, {column, Rows[3]}, "FULL SCREEN");
+}
+
+} // namespace
+
+void tacticsSettingsRows(PreferencePanel& panel, Transform& window) {
+    panel.gameSpeed = buttonRow("GameSpeed", &window, {RightColumn, Rows[0]}, "");
+    panel.gameSpeedLabel = panel.gameSpeed->gameObject()->getComponentInChildren<engine::Text>();
+    panel.skipCloseUps = toggleRow("SkipCloseUps", &window, {RightColumn, Rows[1]}, "SKIP CLOSE-UPS");
+    panel.confirmEndTurn = toggleRow("ConfirmEndTurn", &window, {RightColumn, Rows[2]}, "ASK TO END TURN");
+    panel.hintsAgain = buttonRow("HintsAgain", &window, {RightColumn, Rows[3]}, "SHOW HINTS AGAIN");
+    panel.hints.assign(FirstSteps::Hints.begin(), FirstSteps::Hints.end());
+}
+
+namespace {
 
 // The two panels of the result screen; the ending cut-scene shows one of them.
 GameObject* resultPanel(const std::string& name, Transform* screen, Color color) {
@@ -88,7 +131,7 @@ void buildTipLine(Transform& canvas) {
     backing->gameObject()->setActive(false);
 }
 
-void buildSettingsPanel(Transform& canvas, MainHud& hud) {
+void buildSettingsPanel(Transform& canvas, MainHud& hud, SettingsRows gameRows) {
     GameObject* root = makeWidget("SettingUI", &canvas, stretched());
     auto* settings = root->addComponent<SettingUI>();
     settings->openBtn =
@@ -99,14 +142,20 @@ void buildSettingsPanel(Transform& canvas, MainHud& hud) {
     // The dim layer takes every touch while the panel is open, so the board stays still.
     engine::Image* dim = makeImage("SettingsPanel", root->transform(), stretched(), palette::Dim);
     settings->bg = dim->gameObject();
+    // A game's own rows take a second column.
+    const float width = gameRows ? 860.0f : 520.0f;
     Transform* window =
-        makeImage("Window", dim->transform(), pinned(Middle, {}, {520, 440}), palette::Window)
+        makeImage("Window", dim->transform(), pinned(Middle, {}, {width, 560}), palette::Window)
             ->transform();
     makeText("Title", window, pinned(Top, {0, -24}, {340, 60}), "SETTINGS", 40);
     settings->closeBtn =
         widgets::iconButton("CloseBtn", window, pinned(TopRight, {-12, -12}, {64, 64}),
                             palette::Action, icons::cross());
-    settings->bgMusic = musicToggle(window);
+    auto* preferences = root->addComponent<PreferencePanel>();
+    preferenceRows(*settings, *preferences, window, gameRows ? LeftColumn : 0.0f);
+    if (gameRows) {
+        gameRows(*preferences, *window);
+    }
     settings->upLevelBtn = makeButton("UpLevelBtn", window, pinned(Bottom, {-125, 40}, {220, 80}),
                                       "PREV LEVEL", palette::Neutral);
     settings->nextLevelBtn = makeButton("NextLevelBtn", window, pinned(Bottom, {125, 40}, {220, 80}),
@@ -138,7 +187,7 @@ void buildResultScreen(Transform& canvas) {
 void buildTacticsHud(engine::Transform& canvas) {
     GameUICtrl& hud = presentation::buildHudWidgets(canvas);
     presentation::buildTipLine(canvas);
-    presentation::buildSettingsPanel(canvas, hud);
+    presentation::buildSettingsPanel(canvas, hud, presentation::tacticsSettingsRows);
     presentation::buildResultScreen(canvas);
 }
 

@@ -98,7 +98,7 @@ TEST_F(Boot, TheLauncherNamesEachGameShowsAPressAndGreysOutTheGamesStillToCome) 
 TEST_F(Boot, TheDemoSummarySaysOfEachLevelWhetherItWasWonOrLostInHowManyTurns) {
     auto* player = engine::GameObject::create("AutoPlayer")->addComponent<AutoPlayer>();
     using Outcome = AutoPlayer::LevelResult::Outcome;
-    player->finished = {{1, Outcome::won, 3, 41}, {2, Outcome::lost, 1, 0}};
+    player->finished = {{1, Outcome::won, 3, 41, {}}, {2, Outcome::lost, 1, 0, {}}};
     std::string summary = scenes::demoSummary(60);
     EXPECT_NE(summary.find("\n  level 1: won in 3 turns with 41 HP left\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\n  level 2: lost in 1 turn\n"), std::string::npos) << summary;
