@@ -1,16 +1,19 @@
 #include "backend/SdlModule.h"
 
-#include <cstdlib>
+#ifdef BRAWL_SDL_MODULE_FILE
 #include <dlfcn.h>
 #include <filesystem>
+#endif
 
 namespace backend {
 namespace {
 
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
+struct Loaded {
+    const SdlEntryPoints* entryPoints = nullptr;
+    std::string problem;
+};
+
+#ifdef BRAWL_SDL_MODULE_FILE
 
 std::filesystem::path besideTheExecutable(const char* fileName) {
     std::error_code ignored;
@@ -18,13 +21,8 @@ std::filesystem::path besideTheExecutable(const char* fileName) {
     return executable.parent_path() / fileName;
 }
 
-struct Loaded {
-    const SdlEntryPoints* entryPoints = nullptr;
-    std::string problem;
-};
-
 Loaded load() {
-    std::filesystem::path file = besideTheExecutable(BRAWL_SDL_MODULE);
+    std::filesystem::path file = besideTheExecutable(BRAWL_SDL_MODULE_FILE);
     // Never closed: SDL's threads and atexit handlers may outlive any point to close it at.
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
@@ -38,11 +36,14 @@ Loaded load() {
     return {entry(), {}};
 }
 
-} // namespace
+#else
 
-bool displayAvailable() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
+// Built without the module: the backend is linked in.
+Loaded load() { return {brawl_sdl_entry_points(), {}}; }
+
+#endif
+
+} // namespace
 
 const SdlEntryPoints* loadSdlModule(std::string* why) {
     static const Loaded loaded = load();

@@ -15,7 +15,8 @@ class Runtime;
 // The SDL backend (window, drawing, sound) is a module of its own, loaded the first time a window
 // or a screenshot is asked for: a headless run never loads SDL and the thirty-odd libraries behind
 // it, which would take most of its start-up. This header names what the module offers without
-// SDL's headers; the executable exports the engine, which the module uses.
+// SDL's headers; the executable exports the engine, which the module uses. Built with
+// BRAWL_SDL_MODULE off, the executable links the backend and loadSdlModule loads nothing.
 namespace backend {
 
 // Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
