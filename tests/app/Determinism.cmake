@@ -1,6 +1,7 @@
 # Runs brawl twice headless in SCENE for FRAMES frames with the same seed and input script,
 # each run from an empty data directory, and requires the two traces to match byte for byte
-# once the device id is masked: each new data directory draws a new one.
+# once the device id is masked: each new data directory draws a new one. With TRACED set, the
+# trace must also hold that event.
 set(runs first second)
 foreach(run IN LISTS runs)
     set(dir ${WORK}/${run})
@@ -28,6 +29,9 @@ if(NOT first MATCHES "\"event\":\"scene_activated\",\"name\":\"${SCENE}\"")
 endif()
 if(NOT first MATCHES "\"frame\":${FRAMES},")
     message(FATAL_ERROR "the trace of ${SCENE} ends before frame ${FRAMES}")
+endif()
+if(DEFINED TRACED AND NOT first MATCHES "\"event\":\"${TRACED}\"")
+    message(FATAL_ERROR "the trace of ${SCENE} holds no ${TRACED}: the run no longer shows what it must compare")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first/masked.jsonl ${WORK}/second/masked.jsonl

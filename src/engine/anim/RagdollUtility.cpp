@@ -97,7 +97,7 @@ void RagdollUtility::addImpulseAtPosition(Vector3 impulse, Vector3 point) {
     if (body_) {
         body_->push(impulse, point);
     } else {
-        blow_ = Blow{impulse, point};
+        blow_ = Blow{impulse, point - transform()->position()};
     }
 }
 
@@ -122,7 +122,7 @@ void RagdollUtility::startFall() {
     }
     body_ = std::make_unique<RagdollBody>(setup);
     if (blow_) {
-        body_->push(blow_->impulse, blow_->point);
+        body_->push(blow_->impulse, transform()->position() + blow_->offset);
         blow_.reset();
     }
 }

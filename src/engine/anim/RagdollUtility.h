@@ -50,7 +50,9 @@ public:
 
     // A blow of `impulse` (newton seconds) at the world `point`, on the limb nearest to it.
     // Switched off, the ragdoll keeps the latest blow and deals it as it is next switched on:
-    // the blow that knocks a fighter out lands as the body goes limp.
+    // the blow that knocks a fighter out lands as the body goes limp. A kept blow moves with
+    // the figure, so a knock-back that carries the body on meanwhile still lands it where it
+    // struck.
     void addImpulseAtPosition(Vector3 impulse, Vector3 point);
 
     // The animator that drives the body; by default the first one on the object or below it.
@@ -65,7 +67,7 @@ public:
 private:
     struct Blow {
         Vector3 impulse;
-        Vector3 point;
+        Vector3 offset; // of the point from the figure's root
     };
     struct Pose {
         Vector3 position;

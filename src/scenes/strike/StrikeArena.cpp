@@ -23,6 +23,9 @@ constexpr float Tile = 2.0f;
 const Color Dark{0.2f, 0.21f, 0.25f};
 const Color Light{0.3f, 0.31f, 0.36f};
 const Color Post{0.55f, 0.4f, 0.24f};
+const Color Boards{0.42f, 0.3f, 0.18f};
+constexpr float BoardHeight = 1.2f;
+constexpr float BoardThickness = 0.3f;
 
 } // namespace
 
@@ -41,14 +44,32 @@ void buildArena(float halfSize) {
                       {PrimitiveType::Cube, at, {Tile, 0.1f, Tile}, {}, (row + column) % 2 == 0 ? Dark : Light});
         }
     }
-    GameObject* posts = makeGroup("Posts", nullptr);
+    GameObject* fence = makeGroup("Fence", nullptr);
     for (int i = 0; i < tiles; i += 2) {
         const float along = -halfSize + Tile * (static_cast<float>(i) + 0.5f);
         for (const Vector3& at : {Vector3{along, 0, -halfSize}, Vector3{along, 0, halfSize},
                                   Vector3{-halfSize, 0, along}, Vector3{halfSize, 0, along}}) {
-            makeSolidShape("Post", posts->transform(),
-                      {PrimitiveType::Cylinder, at + Vector3{0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, {}, Post});
+            makeSolidShape("Post", fence->transform(),
+                           {PrimitiveType::Cylinder, at + Vector3{0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, {}, Post});
         }
+    }
+    // Boards between the posts, so that a body thrown at the edge comes to rest against them
+    // instead of sliding off the floor.
+    const float across = 2.0f * halfSize + BoardThickness;
+    const float middle = BoardHeight / 2.0f;
+    for (float side : {-1.0f, 1.0f}) {
+        makeSolidShape("Boards", fence->transform(),
+                       {PrimitiveType::Cube,
+                        {0, middle, side * halfSize},
+                        {across, BoardHeight, BoardThickness},
+                        {},
+                        Boards});
+        makeSolidShape("Boards", fence->transform(),
+                       {PrimitiveType::Cube,
+                        {side * halfSize, middle, 0},
+                        {BoardThickness, BoardHeight, across},
+                        {},
+                        Boards});
     }
     GameObject* sun = GameObject::create("Directional Light");
     sun->transform()->setRotation(Quaternion::euler(55, -35, 0));

@@ -11,7 +11,8 @@ class Transform;
 namespace scenes::strike {
 
 // A square floor of dark and light tiles `halfSize` units from the centre to each edge, so a
-// running fighter's speed shows, with a post at every other tile of its edge, and the sun.
+// running fighter's speed shows, fenced in by boards with a post at every other tile, and the
+// sun. The floor and the fence are solid for the fallen.
 void buildArena(float halfSize);
 
 // The main camera at `at` looking at `lookAt`; the scene adds the rig's controller.

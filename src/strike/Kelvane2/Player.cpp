@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
+#include "feedback/KnockOutBlow.h"
 #include "strike/Kelvane4/GameCtrl.h"
 #include "strike/Kelvane4/GameUICtrl.h"
 
@@ -24,12 +25,13 @@ constexpr Kelvane4::AttackTiming Attacks[] = {
 };
 
 // attack, reaction after, blood after, blood, faces attacker, trigger, knock-back, sound after,
-// death delay
+// death delay, blow, struck at
 constexpr Kelvane4::HitReaction Reactions[] = {
-    {"dashAndFrontKick", 0.4f, 0.4f, true, false, "hitByFrontKick", true, 0.0f, 0.2f},
-    {"frontKick", 0.2f, 0.15f, true, false, "hitByFrontKick", false, 0.0f, 0.0f},
-    {"throwingKnife", 0.2f, 0.15f, true, false, "hitByFrontKick", true, 0.0f, 0.1f},
-    {"dashAndGrabHead_left", 0.2f, 0.0f, false, true, "hitByGrabHead_left", false, 0.0f, 0.0f},
+    {"dashAndFrontKick", 0.4f, 0.4f, true, false, "hitByFrontKick", true, 0.0f, 0.2f, 70.0f, ChestHeight},
+    {"frontKick", 0.2f, 0.15f, true, false, "hitByFrontKick", false, 0.0f, 0.0f, 55.0f, ChestHeight},
+    {"throwingKnife", 0.2f, 0.15f, true, false, "hitByFrontKick", true, 0.0f, 0.1f, 35.0f, ChestHeight},
+    {"dashAndGrabHead_left", 0.2f, 0.0f, false, true, "hitByGrabHead_left", false, 0.0f, 0.0f, 55.0f,
+     HeadHeight},
 };
 
 } // namespace

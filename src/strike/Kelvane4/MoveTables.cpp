@@ -1,5 +1,7 @@
 #include "strike/Kelvane4/MoveTables.h"
 
+#include "feedback/KnockOutBlow.h"
+
 namespace Kelvane4 {
 namespace {
 
@@ -12,12 +14,12 @@ constexpr AttackTiming Attacks[] = {
 };
 
 // attack, reaction after, blood after, blood, faces attacker, trigger, knock-back, sound after,
-// death delay
+// death delay, blow, struck at
 constexpr HitReaction Reactions[] = {
-    {"dashAndFrontKick", 0.4f, 0.4f, true, false, "hitByFrontKick", true, 0.0f, 0.2f},
-    {"frontKick", 0.25f, 0.25f, true, false, "hitByFrontKick", true, 0.0f, 0.2f},
-    {"throwingKnife", 0.2f, 0.15f, true, false, "hitByFrontKick", true, 0.0f, 0.1f},
-    {"grabHead_left", 0.0f, 0.0f, false, true, "hitByGrabHead_left", false, 0.6f, 0.8f},
+    {"dashAndFrontKick", 0.4f, 0.4f, true, false, "hitByFrontKick", true, 0.0f, 0.2f, 70.0f, ChestHeight},
+    {"frontKick", 0.25f, 0.25f, true, false, "hitByFrontKick", true, 0.0f, 0.2f, 55.0f, ChestHeight},
+    {"throwingKnife", 0.2f, 0.15f, true, false, "hitByFrontKick", true, 0.0f, 0.1f, 35.0f, ChestHeight},
+    {"grabHead_left", 0.0f, 0.0f, false, true, "hitByGrabHead_left", false, 0.6f, 0.8f, 55.0f, HeadHeight},
 };
 
 template <class Row, class Key>

@@ -15,8 +15,9 @@ struct AttackTiming {
 
 // How a struck fighter answers one attack, all in seconds of scaled time from the attack's start:
 // its reaction (the trigger, a knock-back of 0.8 units over 0.3 s or none, the sound "hit", then
-// the hit-point check, whose death delay is how long the body stays up), and the blood, which
-// sprays at its own time unless the blow draws none.
+// the hit-point check, whose death delay is how long the body stays up), the blood, which
+// sprays at its own time unless the blow draws none, and the blow its ragdoll takes as it goes
+// limp.
 struct HitReaction {
     std::string_view attack;
     float reactionAfter = 0.0f;
@@ -27,6 +28,8 @@ struct HitReaction {
     bool knockBack = true;
     float soundAfter = 0.0f; // after the reaction starts
     float deathDelay = 0.0f;
+    float blow = 0.0f;     // newton seconds on the limb struck, from the attacker through the victim
+    float struckAt = 0.0f; // height of that limb above the victim's feet
 };
 
 // The timings that set a variant's fighters apart.

@@ -1,7 +1,9 @@
+#include "engine/anim/RagdollUtility.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "feedback/EffectCtrl.h"
+#include "feedback/KnockOutBlow.h"
 #include "strike/Kelvane4/GameCtrl.h"
 #include "strike/Kelvane4/MusicCtrl.h"
 #include "strike/Kelvane4/Player.h"
@@ -31,6 +33,9 @@ engine::Routine Player::waitToAnimHit(std::string otherAnim, engine::Ref<Player>
     const engine::Vector3 own = position();
     const engine::Vector3 away = attackPlayer ? (own - attackPlayer->position()).normalized() : engine::Vector3::zero();
     const engine::Vector3 knockBackPoint = own + away * 0.8f;
+    if (ragdollUtility && attackPlayer) {
+        aimBlow(*ragdollUtility, own, attackPlayer->position(), reaction->blow, reaction->struckAt);
+    }
     animState(std::string(reaction->trigger));
     if (reaction->knockBack) {
         engine::tween::move(*transform(), knockBackPoint, 0.3f);

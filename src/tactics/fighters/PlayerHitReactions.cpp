@@ -1,6 +1,7 @@
 #include "engine/anim/RagdollUtility.h"
 #include "engine/math/Quaternion.h"
 #include "feedback/EffectCtrl.h"
+#include "feedback/KnockOutBlow.h"
 #include "feedback/MusicCtrl.h"
 #include "feedback/publicFun.h"
 #include "tactics/board/GameCtrl.h"
@@ -24,21 +25,18 @@ struct Reaction {
     float struckAt;         // height of that limb above the victim's feet
 };
 
-constexpr float Head = 1.6f;
-constexpr float Chest = 1.3f;
-
 constexpr Reaction Reactions[] = {
-    {"jumpKick", 0.5f, true, "hitByJumpKick", "bump", 0.0f, 0.0f, true, 60.0f, Chest},
-    {"frontKick", 0.15f, true, "hitByFrontKick", "hit", 0.0f, 0.0f, true, 45.0f, Chest},
-    {"push", 0.15f, true, "hitByFrontKick", "hit", 0.0f, 0.0f, true, 40.0f, Chest},
-    {"punch", 0.15f, true, "hitByPunch", "hit", 0.0f, 0.0f, true, 30.0f, Head},
-    {"throwingKnife", 0.15f, true, "hitByThrowingKnife", "bump", 0.0f, 0.0f, true, 20.0f, Chest},
-    {"xuanFenTui", 0.15f, false, "hitByxuanFenTui", "", 0.0f, 0.0f, false, 45.0f, Head},
-    {"aoe1", 0.6f, false, "hitByaoe1", "", 0.0f, 0.0f, false, 35.0f, Chest},
-    {"aoe2", 1.2f, false, "hitByaoe2", "", 0.0f, 0.0f, false, 35.0f, Chest},
-    {"grabHead_left", 0.0f, false, "hitByGrabHead_left", "bump", 1.0f, 1.0f, false, 20.0f, Head},
-    {"grabHead_right", 0.0f, false, "hitByGrabHead_right", "bump", 1.0f, 1.0f, false, 20.0f, Head},
-    {"grabHead_forward", 0.0f, false, "hitByGrabHead_forward", "bump", 0.65f, 1.5f, false, 20.0f, Head},
+    {"jumpKick", 0.5f, true, "hitByJumpKick", "bump", 0.0f, 0.0f, true, 60.0f, ChestHeight},
+    {"frontKick", 0.15f, true, "hitByFrontKick", "hit", 0.0f, 0.0f, true, 45.0f, ChestHeight},
+    {"push", 0.15f, true, "hitByFrontKick", "hit", 0.0f, 0.0f, true, 40.0f, ChestHeight},
+    {"punch", 0.15f, true, "hitByPunch", "hit", 0.0f, 0.0f, true, 30.0f, HeadHeight},
+    {"throwingKnife", 0.15f, true, "hitByThrowingKnife", "bump", 0.0f, 0.0f, true, 20.0f, ChestHeight},
+    {"xuanFenTui", 0.15f, false, "hitByxuanFenTui", "", 0.0f, 0.0f, false, 45.0f, HeadHeight},
+    {"aoe1", 0.6f, false, "hitByaoe1", "", 0.0f, 0.0f, false, 35.0f, ChestHeight},
+    {"aoe2", 1.2f, false, "hitByaoe2", "", 0.0f, 0.0f, false, 35.0f, ChestHeight},
+    {"grabHead_left", 0.0f, false, "hitByGrabHead_left", "bump", 1.0f, 1.0f, false, 20.0f, HeadHeight},
+    {"grabHead_right", 0.0f, false, "hitByGrabHead_right", "bump", 1.0f, 1.0f, false, 20.0f, HeadHeight},
+    {"grabHead_forward", 0.0f, false, "hitByGrabHead_forward", "bump", 0.65f, 1.5f, false, 20.0f, HeadHeight},
 };
 
 const Reaction* reactionTo(std::string_view attack) {
@@ -50,19 +48,6 @@ const Reaction* reactionTo(std::string_view attack) {
     return nullptr;
 }
 
-// The blow travels from the attacker through the victim, a little upwards, and lands on the
-// front of the struck limb. The ragdoll keeps it until the body goes limp.
-void aimBlow(engine::RagdollUtility& ragdoll, const Reaction& reaction, engine::Vector3 victim, engine::Vector3 attacker) {
-    engine::Vector3 away = victim - attacker;
-    away.y = 0.0f;
-    if (away.sqrMagnitude() < 1e-6f) {
-        return;
-    }
-    away = away.normalized();
-    engine::Vector3 point = victim + engine::Vector3::up() * reaction.struckAt - away * 0.15f;
-    ragdoll.addImpulseAtPosition((away + engine::Vector3::up() * 0.15f).normalized() * reaction.blow, point);
-}
-
 } // namespace
 
 void Player::beHitAnim(const std::string& otherAnim, Player* attackPlayer) {
@@ -71,7 +56,8 @@ void Player::beHitAnim(const std::string& otherAnim, Player* attackPlayer) {
         return;
     }
     if (ragdollUtility && attackPlayer) {
-        aimBlow(*ragdollUtility, *reaction, transform()->position(), attackPlayer->transform()->position());
+        aimBlow(*ragdollUtility, transform()->position(), attackPlayer->transform()->position(),
+                reaction->blow, reaction->struckAt);
     }
     startRoutine(waitToAnimHit(otherAnim, reaction->delay));
     if (reaction->blood) {

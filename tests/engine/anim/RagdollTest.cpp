@@ -231,6 +231,34 @@ TEST(Ragdoll, APushMakesTheFigureFallAwayFromIt) {
     }
 }
 
+TEST(Ragdoll, AKeptBlowMovesWithTheFigureUntilItLands) {
+    // A knock-back carries the struck body on between the blow and the moment it goes limp.
+    const Vector3 carried{0, 0, -1.5f};
+    auto fallAfterTheMove = [&carried](bool struckBeforeTheMove) {
+        Fall fall;
+        fall.step(2);
+        Vector3 head = fall.joint("Head")->position() + Vector3{0, 0.13f, 0};
+        if (struckBeforeTheMove) {
+            fall.ragdoll->addImpulseAtPosition({40, 0, 0}, head);
+        }
+        fall.figure->transform()->translate(carried, Space::World);
+        if (!struckBeforeTheMove) {
+            fall.ragdoll->addImpulseAtPosition({40, 0, 0}, head + carried);
+        }
+        fall.ragdoll->enableRagdoll();
+        fall.step(120);
+        return fall.pose();
+    };
+    std::vector<float> struckThere = fallAfterTheMove(false);
+    std::vector<float> carriedOn = fallAfterTheMove(true);
+    ASSERT_EQ(carriedOn.size(), struckThere.size());
+    float largestDifference = 0.0f;
+    for (std::size_t i = 0; i < struckThere.size(); ++i) {
+        largestDifference = std::max(largestDifference, std::fabs(carriedOn[i] - struckThere[i]));
+    }
+    EXPECT_LT(largestDifference, 1e-3f) << "the two falls end in the same pose";
+}
+
 TEST(Ragdoll, SlowMotionStretchesTheFallByItsFactorAndAPauseHoldsIt) {
     std::vector<float> tenthOfASecond;
     std::vector<float> oneSecond;

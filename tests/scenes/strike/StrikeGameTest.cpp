@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/strike/StrikeAutoPlayer.h"
 #include "scenes/strike/StrikeSceneFixture.h"
+#include "strike/Kelvane4/CameraCtrl.h"
 #include "strike/Kelvane4/GameUICtrl.h"
 #include "strike/Kelvane4/Player.h"
 
@@ -88,6 +89,26 @@ TEST_P(StrikeGame, APersonLosesWithNoReplayAndPlaysAgainAfresh) {
     EXPECT_EQ(result().gameoverRes, gameOverResult::none);
     EXPECT_EQ(game().curEnemys.size(), 3u);
     EXPECT_EQ(GameData::Instance()->GetCoin(), 500);
+}
+
+TEST_P(StrikeGame, TheCameraTurnsToTheFallenStrikersHipsWhereTheyLie) {
+    open(GetParam().scene, GetParam().toLose);
+    const Kelvane4::Player& striker = *game().mPlayer;
+    engine::Vector3 stood;
+    for (int frame = 0; frame < 60 * 40 && !striker.ragdollUtility->isResting(); ++frame) {
+        if (!striker.ragdollUtility->isRagdollOn()) {
+            stood = striker.hipT->position();
+        }
+        runtime().step(FrameStep);
+    }
+    ASSERT_TRUE(striker.ragdollUtility->isResting()) << "the striker did not fall and come to rest in 40 s";
+    playFor(1.0);
+    const engine::Vector3 hips = striker.hipT->position();
+    const engine::Transform& view = *Kelvane4::CameraCtrl::instance->transform();
+    EXPECT_LT(hips.y, 0.5f) << "the hips lie on the floor";
+    EXPECT_LT(engine::Vector3::angle(view.forward(), hips - view.position()), 2.0f);
+    EXPECT_GT(engine::Vector3::angle(view.forward(), stood - view.position()), 5.0f)
+        << "it watches where the hips lie, not where they were as the striker fell";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, StrikeGame, ::testing::ValuesIn(Fights),
