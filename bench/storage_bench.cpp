@@ -1,12 +1,9 @@
-// Durable saves: SaveStore::setInt changes the value at once and the store's own thread commits it
-// with synchronous=FULL. Prints the median and the tail of what 2,000 saves into a fresh store
-// cost the frame that makes them, then how long they took to be on disk, all of them and one
-// alone (a save followed by a flush, the time from a save to its commit). The store lives in a fresh
+// Durable saves: each SaveStore::setInt is its own committed transaction with synchronous=FULL.
+// Prints the median and the tail of 2,000 saves into a fresh store. The store lives in a fresh
 // directory under the directory given as the first argument (default: the current directory),
 // which should be on the disk the game would use: on a RAM-backed file system syncing is free.
 #include "engine/Runtime.h"
 #include "engine/storage/SaveStore.h"
-#include "engine/storage/StoreServices.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,8 +39,6 @@ std::filesystem::path freshDirectory(const std::filesystem::path& parent) {
 int main(int argc, char** argv) {
     std::filesystem::path directory = freshDirectory(argc > 1 ? argv[1] : std::filesystem::current_path());
     std::vector<double> saves;
-    std::vector<double> alone;
-    double allOnDisk = 0.0;
     {
         engine::RuntimeOptions options;
         options.dataDirectory = directory;
@@ -56,16 +51,6 @@ int main(int argc, char** argv) {
             engine::SaveStore::setInt(keys[i % 5], i);
             saves.push_back(Milliseconds(Clock::now() - start).count());
         }
-        auto& store = runtime.service<engine::SaveStoreService>();
-        Clock::time_point start = Clock::now();
-        store.flush();
-        allOnDisk = Milliseconds(Clock::now() - start).count();
-        for (int i = 0; i < 100; ++i) {
-            Clock::time_point saved = Clock::now();
-            engine::SaveStore::setInt("Coin", i);
-            store.flush();
-            alone.push_back(Milliseconds(Clock::now() - saved).count());
-        }
     }
     std::filesystem::remove_all(directory);
 
@@ -74,7 +59,5 @@ int main(int argc, char** argv) {
     std::printf("90th percentile save:     %.3f ms\n", percentile(saves, 0.9));
     std::printf("99th percentile save:     %.3f ms\n", percentile(saves, 0.99));
     std::printf("longest save:             %.3f ms\n", *std::max_element(saves.begin(), saves.end()));
-    std::printf("all of them on disk:      %.3f ms after the last\n", allOnDisk);
-    std::printf("one save to disk, median: %.3f ms (100 alone)\n", percentile(alone, 0.5));
     return 0;
 }

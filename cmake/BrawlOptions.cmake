@@ -10,6 +10,12 @@ if(BRAWL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The libFuzzer targets of tests/faults (scripts/fuzz.sh): every library is built for coverage.
+option(BRAWL_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(BRAWL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Our own code is warning-free; system headers are included with -isystem and stay out of this.
 function(brawl_strict_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)

@@ -12,7 +12,8 @@
 //   app       app/                                     everything below it
 //
 // A test under tests/<folder> belongs to the layer of src/<folder>; tests/support serves every
-// test and sees only the engine. Includes are resolved as the compiler does, relative ones
+// test and sees only the engine; tests/faults, the fault tests of the whole program, belong to
+// the app layer. Includes are resolved as the compiler does, relative ones
 // included, so "../strike/Striker.h" counts as an include of the strike game.
 //
 // A new game adds its folder to Games; a new shared folder goes into the shared layer.
@@ -57,7 +58,7 @@ std::vector<Layer> makeLayers() {
     Layer scenes{"scenes", {"scenes"}, games};
     scenes.sees.insert(scenes.sees.end(), {"shared", "assets", "engine"});
     all.push_back(scenes);
-    Layer app{"app", {"app"}, games};
+    Layer app{"app", {"app", "faults"}, games};
     app.sees.insert(app.sees.end(), {"scenes", "shared", "assets", "backend", "engine"});
     all.push_back(app);
     return all;

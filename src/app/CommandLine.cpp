@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
 #include "app/OptionChecks.h"
+#include "engine/platform/AnalyticsSettings.h"
+#include "engine/platform/DisplayText.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -57,6 +60,37 @@ std::string checkScreenshot(const Options& options, bool atFrameGiven) {
     return checkWritableFile(*options.screenshot, "the screenshot");
 }
 
+// CLI11's range check lets "nan" through (every comparison with it is false).
+CLI::Validator finiteSecondsUpToOne() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            bool inRange = error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) &&
+                           value >= 1e-6 && value <= 1.0;
+            return inRange ? "" : "must be a number of seconds from 0.000001 to 1";
+        },
+        "0 < S <= 1");
+}
+
+// The option wins over the environment; an empty value switches analytics off. Leaves the value
+// used in `url` and says why it is not usable, if it is not.
+std::string resolveAnalyticsUrl(std::optional<std::string>& url) {
+    std::string source = "--analytics-url";
+    if (!url) {
+        if (const char* environment = std::getenv(engine::AnalyticsSettings::EnvironmentVariable)) {
+            url = environment;
+            source = engine::AnalyticsSettings::EnvironmentVariable;
+        }
+    }
+    if (!url || url->empty()) {
+        return {};
+    }
+    std::string problem = engine::checkAnalyticsBaseUrl(*url);
+    return problem.empty() ? "" : "the analytics URL " + engine::quotedForDisplay(*url) + " from " + source +
+                                      " is not usable: " + problem;
+}
+
 } // namespace
 
 std::filesystem::path defaultDataDirectory() {
@@ -77,7 +111,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     options.scene = defaultScene;
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
-    std::string dataDir;
+    std::optional<std::string> dataDir;
     std::string trace;
     std::string inputScript;
     std::optional<std::string> analyticsUrl;
@@ -88,7 +122,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     cli.add_flag("--autoplay", options.autoplay, "Let the computer play (the default of a headless run)");
     cli.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberAtLeastOne());
     cli.add_option("--seed", seed, "Seed of the random generator (a fresh one when omitted)");
-    cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(CLI::Range(1e-6, 1.0));
+    cli.add_option("--dt", options.dt, "Seconds per headless frame, in (0, 1]")->check(finiteSecondsUpToOne());
     cli.add_option("--data-dir", dataDir,
                    "Where saves, preferences and the device id live (a headless run without it uses a "
                    "throwaway directory)");
@@ -121,9 +155,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
     }
     options.frames = frames;
     options.seed = seed;
+    if (std::string problem = resolveAnalyticsUrl(analyticsUrl); !problem.empty()) {
+        return fail(problem);
+    }
     options.analyticsUrl = analyticsUrl;
-    options.dataDir = dataDir.empty() ? defaultDataDirectory() : std::filesystem::path(dataDir);
-    options.dataDirGiven = !dataDir.empty();
+    if (dataDir && dataDir->empty()) {
+        return fail("--data-dir needs a directory, not an empty name");
+    }
+    options.dataDir = dataDir ? std::filesystem::path(*dataDir) : defaultDataDirectory();
+    options.dataDirGiven = dataDir.has_value();
     if (!trace.empty()) {
         if (std::string problem = checkWritableFile(trace, "the trace file"); !problem.empty()) {
             return fail(problem);
@@ -138,7 +178,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
         return fail(problem);
     }
     if (std::string problem = checkWritableDirectory(options.dataDir); !problem.empty()) {
-        if (!dataDir.empty()) {
+        if (dataDir) {
             return fail(problem);
         }
         std::cerr << "brawl: " << problem << "; saves are kept in memory for this run\n";

@@ -2,6 +2,7 @@
 #include "app/Simulation.h"
 #include "app/SimulationPlot.h"
 #include "app/SimulationReport.h"
+#include "app/StopSignals.h"
 #include "app/ThrowawayDirectory.h"
 #include "backend/SdlModule.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/storage/StoreServices.h"
 #include "scenes/SceneList.h"
 
 #include <algorithm>
@@ -124,6 +126,7 @@ int run(app::Options options) {
     // would have it; --trace records every line.
     engine::Log::setEnabled(false);
     engine::AnalyticsSettings::configure(options.analyticsUrl);
+    app::quitOnStopSignals(runtime);
     scenes::addScenes(runtime.catalog());
     scenes::addResources(runtime.resources());
     // The window sets the screen's size, which the scene's canvases take when they are made.
@@ -154,13 +157,15 @@ int run(app::Options options) {
             std::cout << scenes::demoSummary(frames) << '\n' << savesNote(options, removed) << '\n';
         }
     }
+    int status = 0;
     if (chosen.screenshotProblem) {
         if (std::optional<std::string> problem = chosen.screenshotProblem()) {
             std::cerr << "brawl: " << *problem << '\n';
-            return 1;
+            status = 1;
         }
     }
-    return 0;
+    // A run whose progress could not be kept must not end as a success.
+    return engine::saveStoresBeforeQuit() ? status : 1;
 }
 
 } // namespace

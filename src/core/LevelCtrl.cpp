@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/PersistentInstance.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/time/Random.h"
 
@@ -104,7 +105,7 @@ void LevelCtrl::reLoadCurLevel() {
 }
 
 void LevelCtrl::loadUpLevel() {
-    if (curLevel == 1) {
+    if (curLevel <= 1) {
         return;
     }
     --curLevel;
@@ -112,6 +113,7 @@ void LevelCtrl::loadUpLevel() {
 }
 
 void LevelCtrl::loadNextLevel() {
-    ++curLevel;
+    // The last level a 32-bit count holds is played again rather than wrapping to a negative one.
+    curLevel = engine::Mathf::saturatingAdd(curLevel, 1);
     loadLevel(curLevel, sceneNameOf(curLevel));
 }

@@ -79,17 +79,24 @@ public:
     // by a number each service type draws once for the program: many are looked up every frame.
     template <class T>
     T& service() {
-        static const std::size_t slot = nextServiceSlot_++;
-        if (slot >= serviceSlots_.size()) {
-            serviceSlots_.resize(slot + 1, nullptr);
-        }
-        if (void* made = serviceSlots_[slot]) {
-            return *static_cast<T*>(made);
+        const std::size_t slot = serviceSlot<T>();
+        if (T* existing = existingService<T>()) {
+            return *existing;
         }
         auto created = std::make_shared<T>();
         services_.push_back({created, slot});
         serviceSlots_[slot] = created.get();
         return *created;
+    }
+
+    // The service when it has been made; asking never makes one.
+    template <class T>
+    T* existingService() {
+        const std::size_t slot = serviceSlot<T>();
+        if (slot >= serviceSlots_.size()) {
+            serviceSlots_.resize(slot + 1, nullptr);
+        }
+        return static_cast<T*>(serviceSlots_[slot]);
     }
 
 private:
@@ -98,6 +105,12 @@ private:
         std::size_t slot;
     };
 
+    // The number T draws, the first time it is asked for.
+    template <class T>
+    static std::size_t serviceSlot() {
+        static const std::size_t slot = nextServiceSlot_++;
+        return slot;
+    }
     void runHooks(FramePhase phase);
 
     static inline Runtime* current_ = nullptr;

@@ -50,9 +50,9 @@ void HTTP::init() {
     ip = GlobleConf::mIP();
 }
 
-void HTTP::Get(const std::string& url, ResultCallback actionResult) {
+engine::RoutineHandle HTTP::Get(const std::string& url, ResultCallback actionResult) {
     Log::debug("GET:" + url);
-    startRoutine(getRoutine(url, std::move(actionResult)));
+    return startRoutine(getRoutine(url, std::move(actionResult)));
 }
 
 void HTTP::Post(const std::string& serverURL,
@@ -87,11 +87,11 @@ std::string HTTP::dotUrl() const {
     return ip + mPaths->at(HTTPPATH::DOT);
 }
 
-void HTTP::sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
-                    ResultCallback actionResult) {
+engine::RoutineHandle HTTP::sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
+                                     ResultCallback actionResult) {
     std::string url = dotUrl() + "?phone_id=" + engine::encodeQueryComponent(phone_id) +
                       "&dot_id=" + std::to_string(dot_id) + "&dot_str=" + engine::encodeQueryComponent(dot_str);
-    Get(url, std::move(actionResult));
+    return Get(url, std::move(actionResult));
 }
 
 void HTTP::sendMDot1(const std::vector<std::pair<std::string, std::string>>& dic,

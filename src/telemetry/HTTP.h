@@ -49,7 +49,8 @@ public:
     HTTP();
     void init();
 
-    void Get(const std::string& url, ResultCallback actionResult);
+    // Returns the routine of the request, which runs until the answer has been handled.
+    engine::RoutineHandle Get(const std::string& url, ResultCallback actionResult);
     void Post(const std::string& serverURL, const std::vector<std::pair<std::string, std::string>>& paramDic,
               ResultCallback actionResult);
     void DownloadFile(const std::string& url, const std::string& downloadFilePathAndName,
@@ -58,8 +59,8 @@ public:
     void GetAssetBundle(const std::string& url, AssetBundleCallback actionResult);
     void GetAudioClip(const std::string& url, SoundCallback actionResult, engine::AudioType audioType);
 
-    void sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
-                  ResultCallback actionResult);
+    engine::RoutineHandle sendMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
+                                   ResultCallback actionResult);
     void sendMDot1(const std::vector<std::pair<std::string, std::string>>& dic, ResultCallback actionResult);
     void postMDot(const std::string& phone_id, std::int32_t dot_id, const std::string& dot_str,
                   ResultCallback actionResult);

@@ -185,13 +185,15 @@ void TolvarDot::report(mEventEnum milestone) {
 
 void TolvarDot::send(mEventEnum milestone) {
     const MilestoneEntry& entry = entryOf(milestone);
-    const std::string& phoneId = engine::DeviceId::get();
-    HTTP::Instance()->sendMDot(phoneId, Instance()->getEventID(milestone), entry.name,
-                               [milestone](const engine::WebRequest& request, const nlohmann::json&) {
-                                   if (request.responseCode() == 200) {
-                                       (Instance()->*entryOf(milestone).setPending)(false);
-                                   }
-                               });
+    engine::RoutineHandle& inFlight = Instance()->requestsInFlight[milestone];
+    if (!inFlight.isRunning()) {
+        inFlight = HTTP::Instance()->sendMDot(engine::DeviceId::get(), Instance()->getEventID(milestone), entry.name,
+                                              [milestone](const engine::WebRequest& request, const nlohmann::json&) {
+                                                  if (request.responseCode() == 200) {
+                                                      (Instance()->*entryOf(milestone).setPending)(false);
+                                                  }
+                                              });
+    }
     VexaKitHelper::LogEvent(entry.name, false);
 }
 

@@ -35,6 +35,9 @@ public:
     bool firstGameLevel_1 = true;
     bool firstCard = true;
     bool firstGameOver = true;
+    // The request of each milestone still waiting for its answer: one at a time is enough, and
+    // a hanging server must not gather a copy for every card played.
+    std::map<mEventEnum, engine::RoutineHandle> requestsInFlight;
 
     void init();
     void start() override;
@@ -68,6 +71,7 @@ public:
 
 private:
     // Sends without reading the flag again: the play-time marks read it when they are set up.
+    // Nothing is sent while an earlier request for the milestone waits for its answer.
     static void send(mEventEnum milestone);
     // A missing key means the milestone is still pending.
     static bool readFlag(const char* key, bool& cached);

@@ -56,12 +56,21 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         {"--frames", "0"},
         {"--frames", "many"},
         {"--dt", "-1"},
+        {"--dt", "nan"},
+        {"--dt", "inf"},
+        {"--dt", "-inf"},
+        {"--dt", "1.0000001"},
+        {"--dt", "0.0000009"},
         {"--seed", "-4"},
         {"--unknown"},
         {"--data-dir", (dir / "plainfile" / "sub").string()},
         {"--trace", (dir / "missing" / "trace.jsonl").string()},
         {"--input-script", (dir / "bad-script").string()},
         {"--input-script", (dir / "no-such-script").string()},
+        {"--input-script", dir.string()},
+        {"--data-dir", ""},
+        {"--analytics-url", "ftp://example.test"},
+        {"--analytics-url", "http://example.test/"},
         {"--at-frame", "3"},
         {"--screenshot", (dir / "shot.jpg").string()},
         {"--screenshot", (dir / "missing" / "shot.png").string()},
@@ -78,6 +87,32 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing")); // nothing half-written
     EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}
+
+TEST(CommandLine, FrameTimesAtTheirLimitsAreAccepted) {
+    for (const char* dt : {"1", "0.000001", "0.5"}) {
+        auto result = parseCommandLine({"--dt", dt}, Scenes, "Loading");
+        ASSERT_TRUE(result.options) << dt;
+        EXPECT_DOUBLE_EQ(result.options->dt, std::stod(dt));
+    }
+}
+
+// The environment is read only when the option is absent; an empty option switches analytics off.
+TEST(CommandLine, AnAnalyticsUrlFromTheEnvironmentIsCheckedLikeTheOption) {
+    ::setenv("BRAWL_ANALYTICS_URL", "not a url", 1);
+    testing::internal::CaptureStderr();
+    auto fromEnvironment = parseCommandLine({}, Scenes, "Loading");
+    std::string printed = testing::internal::GetCapturedStderr();
+    auto overridden = parseCommandLine({"--analytics-url", "http://127.0.0.1:8080"}, Scenes, "Loading");
+    auto switchedOff = parseCommandLine({"--analytics-url", ""}, Scenes, "Loading");
+    ::unsetenv("BRAWL_ANALYTICS_URL");
+    EXPECT_EQ(fromEnvironment.exitCode, 2);
+    EXPECT_NE(printed.find("from BRAWL_ANALYTICS_URL is not usable"), std::string::npos) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    ASSERT_TRUE(overridden.options);
+    EXPECT_EQ(overridden.options->analyticsUrl, "http://127.0.0.1:8080");
+    ASSERT_TRUE(switchedOff.options);
+    EXPECT_EQ(switchedOff.options->analyticsUrl, "");
 }
 
 TEST(CommandLine, AScreenshotIsOfFrameOneUnlessAnotherFrameIsAsked) {

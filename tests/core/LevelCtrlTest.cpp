@@ -3,6 +3,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "support/RuntimeFixture.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -98,6 +99,18 @@ TEST_F(Levels, SteppingLevelsLoadsByParityAndSavesTheLevel) {
     level->loadNextLevel();
     step(2);
     EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Level_2");
+}
+
+TEST_F(Levels, TheLargestLevelIsPlayedAgainRatherThanWrappingAround) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    level->curLevel = Max - 1;
+    level->loadNextLevel();
+    EXPECT_EQ(level->curLevel, Max);
+    level->loadNextLevel();
+    step(2);
+    EXPECT_EQ(level->curLevel, Max);
+    EXPECT_EQ(GameData::Instance()->GetSceneLevel(), Max);
+    EXPECT_EQ(engine::SceneManager::getActiveScene().name(), "Level_1");
 }
 
 TEST_F(Levels, StepBackStopsAtTheFirstLevelAndReloadingDoesNotSave) {

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -62,6 +65,48 @@ TEST_F(SaveData, TheLevelAndCoinsSurviveARestart) {
     start();
     EXPECT_EQ(GameData::Instance()->GetSceneLevel(), 3);
     EXPECT_EQ(GameData::Instance()->GetCoin(), 480);
+}
+
+// A value the game never writes is not played with: the default is used and the store keeps it.
+TEST_F(SaveData, ASavedValueBelowItsRangeGivesTheDefaultWithOneLine) {
+    const struct {
+        const char* key;
+        int saved;
+        int used;
+    } cases[] = {
+        {"Coin", -1, 500},       {"Coin", 0, 0},       {"Coin", std::numeric_limits<int>::min(), 500},
+        {"SceneLevel", 0, 1},    {"SceneLevel", 1, 1}, {"SceneLevel", 2, 2},
+        {"SceneLevel", -7, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
+        engine::SaveStore::setInt(c.key, c.saved);
+        testing::internal::CaptureStderr();
+        start();
+        const int used = std::string(c.key) == "Coin" ? GameData::Instance()->GetCoin()
+                                                       : GameData::Instance()->GetSceneLevel();
+        std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(used, c.used);
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), c.used == c.saved ? 0 : 1) << printed;
+        EXPECT_EQ(engine::SaveStore::getInt(c.key), c.saved);
+        engine::SaveStore::deleteKey(c.key);
+    }
+}
+
+TEST_F(SaveData, CoinsStopAtTheLargestNumberInsteadOfOverflowing) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    GameData* data = GameData::Instance();
+    data->SetCoin(Max - 5);
+    data->AddCoin(5);
+    EXPECT_EQ(data->GetCoin(), Max);
+    data->AddCoin(1);
+    EXPECT_EQ(data->GetCoin(), Max);
+    EXPECT_TRUE(data->CostCoin(-10));
+    EXPECT_EQ(data->GetCoin(), Max);
+    EXPECT_TRUE(data->CostCoin(Max));
+    EXPECT_EQ(data->GetCoin(), 0);
+    start();
+    EXPECT_EQ(GameData::Instance()->GetCoin(), 0);
 }
 
 TEST_F(SaveData, ClearingKeepsTheValuesInMemoryUntilTheNextStart) {

@@ -97,15 +97,33 @@ TEST_F(Milestones, AnyOtherAnswerLeavesTheMilestonePendingAndItIsSentAgainNextTi
 
 TEST_F(Milestones, TheLocalRecordIsWrittenOnFirstAttemptApartFromTheSaveStore) {
     answer(500, "{}");
-    for (int release = 0; release < 3; ++release) {
+    for (std::size_t release = 1; release <= 3; ++release) {
         TolvarDot::report(Milestone::firstUseCard);
+        ASSERT_TRUE(settle(release));
     }
-    ASSERT_TRUE(settle(3));
     EXPECT_EQ(receivedCount(), 3u);
     EXPECT_EQ(engine::PreferenceStore::getInt("VexaKitEvent_firstUseCard"), 1);
     EXPECT_TRUE(VexaKitHelper::HasEvent("firstUseCard"));
     EXPECT_FALSE(engine::SaveStore::hasKey("VexaKitEvent_firstUseCard"));
     EXPECT_EQ(tracedCount(R"("text":"LogEvent   :firstUseCard")"), 1);
+}
+
+// A hanging server: every card played would otherwise open one more connection to it.
+TEST_F(Milestones, WhileAMilestoneWaitsForItsAnswerNoCopyOfItIsSent) {
+    testing_support::LoopbackServer hanging{[](httplib::Server& routes, testing_support::LoopbackServer& self) {
+        routes.Get("/api/dot/save", [&self](const httplib::Request&, httplib::Response&) { self.holdForever(); });
+    }};
+    engine::AnalyticsSettings::configure(hanging.base());
+    for (int card = 0; card < 24; ++card) {
+        TolvarDot::report(Milestone::firstUseCard);
+        TolvarDot::report(Milestone::firstGameOver);
+        step(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(stepUntil([&] { return hanging.requests() == 2; }));
+    step(30);
+    EXPECT_EQ(hanging.requests(), 2);
+    EXPECT_EQ(runtime().service<engine::WebRequestSystem>().runningCount(), 2u);
 }
 
 TEST_F(Milestones, ARepeatableLogEventLogsEveryTimeAndTheOneWithParametersOnlyRecords) {

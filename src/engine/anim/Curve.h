@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -24,7 +25,8 @@ inline Vector3 blendKeys(Vector3 a, Vector3 b, float t) {
 } // namespace detail
 
 // A value keyed over time. Between two keys the value blends linearly; before the first key and
-// after the last one the end values hold. An empty curve keys nothing.
+// after the last one the end values hold. An empty curve keys nothing. A time that is not a
+// number or infinite (a broken clock) gives the first key: every search below needs an order.
 template <class T> class Curve {
 public:
     Curve() = default;
@@ -49,7 +51,7 @@ public:
         if (keys_.empty()) {
             return T{};
         }
-        if (time <= keys_.front().time) {
+        if (!std::isfinite(time) || time <= keys_.front().time) {
             return keys_.front().value;
         }
         if (time >= keys_.back().time) {

@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/platform/DisplayText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,12 +9,15 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
 
 // A drag moves its finger this often (seconds), whatever the frame rate.
 constexpr double DragStep = 1.0 / 60.0;
+// Longer than any drag a person makes; each second of drag is 60 events in memory.
+constexpr double LongestDrag = 60.0;
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
     line = line.substr(0, line.find('#'));
@@ -50,10 +55,9 @@ struct FingerState {
     double busyUntil = 0.0;
 };
 
+// What a script says is shown escaped: it may be any bytes at all.
 std::string quoted(std::string_view word) {
-    std::string text(1, '"');
-    text.append(word).push_back('"');
-    return text;
+    return quotedForDisplay(word, 40);
 }
 
 // Reads one line's event (after its time) into the script; an error message or nothing.
@@ -199,6 +203,9 @@ private:
         if (seconds < 0.0) {
             return "a drag cannot take negative time";
         }
+        if (seconds > LongestDrag) {
+            return "a drag takes at most 60 s";
+        }
         FingerState& state = fingers_[id];
         if (std::string error = checkFree(id, state); !error.empty()) {
             return error;
@@ -341,6 +348,10 @@ std::variant<InputScript, InputScriptError> parseInputScript(std::string_view te
 }
 
 std::variant<InputScript, InputScriptError> loadInputScript(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return InputScriptError{0, "cannot read " + path.string() + ": it is a directory"};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return InputScriptError{0, "cannot read " + path.string()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -13,6 +14,22 @@ inline constexpr float Epsilon = 1.17549435e-38f;
 inline float clamp(float value, float min, float max) { return std::clamp(value, min, max); }
 inline int clamp(int value, int min, int max) { return std::clamp(value, min, max); }
 inline float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+// Integer sums that stop at the ends of int's range instead of overflowing.
+inline int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
+inline int saturatingSubtract(int a, int b) {
+    int difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return difference;
+}
 
 // The blend factor is clamped to [0, 1].
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }

@@ -49,6 +49,7 @@ Loaded load() {
     all = find(handle, "curl_multi_wakeup", l.multiWakeup, p) && all;
     all = find(handle, "curl_multi_info_read", l.multiInfoRead, p) && all;
     all = find(handle, "curl_multi_cleanup", l.multiCleanup, p) && all;
+    all = find(handle, "curl_multi_setopt", l.multiSetopt, p) && all;
     all = find(handle, "curl_multi_strerror", l.multiStrerror, p) && all;
     all = find(handle, "curl_slist_append", l.slistAppend, p) && all;
     all = find(handle, "curl_slist_free_all", l.slistFreeAll, p) && all;

@@ -23,6 +23,7 @@ struct CurlLibrary {
     CURLMcode (*multiWakeup)(CURLM*);
     CURLMsg* (*multiInfoRead)(CURLM*, int*);
     CURLMcode (*multiCleanup)(CURLM*);
+    CURLMcode (*multiSetopt)(CURLM*, CURLMoption, ...);
     const char* (*multiStrerror)(CURLMcode);
     curl_slist* (*slistAppend)(curl_slist*, const char*);
     void (*slistFreeAll)(curl_slist*);

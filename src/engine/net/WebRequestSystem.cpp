@@ -10,6 +10,22 @@
 #include <cassert>
 
 namespace engine {
+namespace {
+
+// Adds the time of its scope to a frame's total.
+class FrameTimer {
+public:
+    explicit FrameTimer(std::chrono::nanoseconds& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~FrameTimer() { total_ += std::chrono::steady_clock::now() - start_; }
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+private:
+    std::chrono::nanoseconds& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+} // namespace
 
 WebRequestSystem::WebRequestSystem() {
     Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
@@ -28,6 +44,7 @@ std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::str
 }
 
 void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
+    FrameTimer timer(frameSoFar_);
     std::unique_ptr<TransferJob> job = transfer->done ? nullptr : transfer->prepare(timeouts);
     Trace::record("web_request",
                   {{"request", transfer->serial}, {"method", transfer->method}, {"url", transfer->url}});
@@ -36,13 +53,23 @@ void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
         return;
     }
     if (!worker_) {
-        worker_ = std::make_unique<WebWorker>();
+        worker_ = std::make_unique<WebWorker>(MaxConnections);
     }
     worker_->submit(std::move(job));
     running_.push_back(std::move(transfer));
 }
 
 void WebRequestSystem::poll() {
+    {
+        FrameTimer timer(frameSoFar_);
+        advance();
+    }
+    ++polledFrames_;
+    longestFrame_ = std::max(longestFrame_, frameSoFar_);
+    frameSoFar_ = {};
+}
+
+void WebRequestSystem::advance() {
     if (running_.empty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransfer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,10 @@ class WebWorker;
 // routine awaiting one resumes in the same frame.
 class WebRequestSystem {
 public:
+    // Open connections at most, to all servers together; later requests wait for a free one, so
+    // a server that hangs never gathers more than this many.
+    static constexpr long MaxConnections = 4;
+
     WebRequestSystem();
     // Requests still running end as network errors: nothing outlives the runtime.
     ~WebRequestSystem();
@@ -29,12 +34,20 @@ public:
     void start(std::shared_ptr<WebTransfer> transfer);
     void poll();
     std::size_t runningCount() const { return running_.size(); }
+    // The most wall time one frame has spent in this system (starting requests and polling them),
+    // and the frames that polled: what the network ever took from the game's frame budget.
+    std::chrono::nanoseconds longestFrame() const { return longestFrame_; }
+    std::int64_t polledFrames() const { return polledFrames_; }
 
     WebTimeouts timeouts;
 
 private:
+    void advance();
     void traceCompletion(const WebTransfer& transfer);
 
+    std::chrono::nanoseconds frameSoFar_{0};
+    std::chrono::nanoseconds longestFrame_{0};
+    std::int64_t polledFrames_ = 0;
     std::unique_ptr<WebWorker> worker_;
     std::vector<std::shared_ptr<WebTransfer>> running_;
     std::uint64_t nextSerial_ = 1;

@@ -10,7 +10,7 @@ constexpr int IdleWaitMs = 1000;
 
 } // namespace
 
-WebWorker::WebWorker() : thread_([this] { run(); }) {}
+WebWorker::WebWorker(long maxConnections) : maxConnections_(maxConnections), thread_([this] { run(); }) {}
 
 WebWorker::~WebWorker() {
     {
@@ -52,6 +52,9 @@ bool WebWorker::setUp(std::string& fault) {
     CURLM* multi = curl ? curl->multiInit() : nullptr;
     if (curl && !multi) {
         fault = "cannot make a libcurl multi handle";
+    }
+    if (multi) {
+        curl->multiSetopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxConnections_);
     }
     std::lock_guard lock(mutex_);
     curl_ = curl;

@@ -18,7 +18,9 @@ namespace engine {
 // and takes finished ones out, each under a lock held for a few pointer moves.
 class WebWorker {
 public:
-    WebWorker();
+    // At most `maxConnections` open connections, to all servers together: later requests wait
+    // for a free one.
+    explicit WebWorker(long maxConnections);
     // Stops the thread; jobs still running are dropped there, their partial files removed.
     ~WebWorker();
     WebWorker(const WebWorker&) = delete;
@@ -49,6 +51,7 @@ private:
     const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::string setUpFault_; // why there is no multi handle
+    const long maxConnections_;
     std::thread thread_;
 };
 

@@ -5,9 +5,14 @@
 #include "engine/platform/Log.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -24,65 +29,102 @@ std::string randomUuid4() {
     return formatUuid4(bytes);
 }
 
-// Written under a temporary name and renamed, so a crash never leaves half an id behind.
-std::string keep(const std::filesystem::path& file, const std::string& id) {
+// The id kept in `file`, if it holds one.
+std::optional<std::string> storedId(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string stored;
+    in >> stored;
+    return isUuid4(stored) ? std::optional{stored} : std::nullopt;
+}
+
+std::string systemError(int code) {
+    return std::system_category().message(code);
+}
+
+// So a rename survives a power cut, not only a killed process.
+void syncDirectory(const std::filesystem::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes `id` to a file of its own, syncs it and renames it to `file`, so a crash never leaves
+// half an id behind. Unless `replace`, an id another instance has just kept there wins and is
+// returned instead of ours: two instances started at once agree on one id.
+std::string keep(const std::filesystem::path& file, const std::string& id, bool replace, std::string& problem) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-        return error.message();
+        problem = error.message();
+        return id;
     }
-    std::filesystem::path partial = file.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << id << '\n';
-        if (!out.flush()) {
-            std::filesystem::remove(partial, error);
-            return "cannot write " + partial.string();
+    std::string partial = file.string() + ".XXXXXX";
+    int fd = ::mkstemp(partial.data());
+    if (fd < 0) {
+        problem = "cannot make a temporary file beside it: " + systemError(errno);
+        return id;
+    }
+    const std::string line = id + "\n";
+    bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(fd) == 0;
+    int writeError = errno;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(partial.c_str());
+        problem = "cannot write " + partial + ": " + systemError(writeError);
+        return id;
+    }
+    int renamed = replace ? ::rename(partial.c_str(), file.c_str())
+                          : ::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
+    int renameError = errno;
+    if (renamed != 0) {
+        ::unlink(partial.c_str());
+        if (renameError == EEXIST) {
+            if (std::optional<std::string> theirs = storedId(file)) {
+                return *theirs;
+            }
         }
+        problem = "cannot rename " + partial + " to it: " + systemError(renameError);
+        return id;
     }
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-        return error.message();
-    }
-    return {};
+    syncDirectory(file.parent_path());
+    return id;
 }
 
-std::string readOrMake(const std::filesystem::path& directory) {
+struct DeviceIdService {
+    DeviceIdService() : id(DeviceId::loadOrCreate(Application::dataDirectory())) {}
+    std::string id;
+};
+
+} // namespace
+
+std::string DeviceId::loadOrCreate(const std::filesystem::path& directory) {
     if (directory.empty()) {
         return randomUuid4();
     }
     std::filesystem::path file = directory / DeviceId::FileName;
     std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        std::ifstream in(file);
-        if (!in.is_open()) {
+    bool replace = std::filesystem::exists(file, error);
+    if (replace) {
+        if (::access(file.c_str(), R_OK) != 0) {
             Diagnostics::error("cannot read the device id file " + file.string() +
                                "; this run uses a new id and the file is left as it is");
             return randomUuid4();
         }
-        std::string stored;
-        in >> stored;
-        if (isUuid4(stored)) {
-            return stored;
+        if (std::optional<std::string> stored = storedId(file)) {
+            return *stored;
         }
-        Diagnostics::warning("the device id file " + file.string() +
-                             " does not hold a device id; made a new one");
+        Diagnostics::warning("the device id file " + file.string() + " does not hold a device id; made a new one");
     }
-    std::string id = randomUuid4();
-    if (std::string problem = keep(file, id); !problem.empty()) {
+    std::string problem;
+    std::string id = keep(file, randomUuid4(), replace, problem);
+    if (!problem.empty()) {
         Diagnostics::error("cannot keep the device id in " + file.string() + " (" + problem +
                            "); this run uses an id the next run will not have");
     }
     return id;
 }
-
-struct DeviceIdService {
-    DeviceIdService() : id(readOrMake(Application::dataDirectory())) {}
-    std::string id;
-};
-
-} // namespace
 
 const std::string& DeviceId::get() {
     return Runtime::current().service<DeviceIdService>().id;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ class DeviceId {
 public:
     static constexpr const char* FileName = "device-id";
     static const std::string& get();
+    // The id kept in `directory`, made and kept there when there is none; any number of
+    // processes may call it at once and all get the same id. Needs no runtime.
+    static std::string loadOrCreate(const std::filesystem::path& directory);
 };
 
 // The lower-case text form of a version-4 UUID made from 16 random bytes (the version and

@@ -81,6 +81,8 @@ void FileTraceSink::write(std::string_view line) {
     std::fputc('\n', file_);
 }
 
+void FileTraceSink::flush() { std::fflush(file_); }
+
 std::string Trace::format(std::int64_t frame, double time, double real, std::string_view event,
                           std::initializer_list<TraceField> fields) {
     std::string line = "{\"frame\":" + std::to_string(frame) + ",\"time\":";
@@ -108,6 +110,12 @@ void Trace::record(std::string_view event, std::initializer_list<TraceField> fie
     Runtime& runtime = Runtime::current();
     const Clock& clock = runtime.clock();
     runtime.traceSink()->write(format(clock.frameCount(), clock.time(), clock.unscaledTime(), event, fields));
+}
+
+void Trace::flush() {
+    if (enabled()) {
+        Runtime::current().traceSink()->flush();
+    }
 }
 
 } // namespace engine

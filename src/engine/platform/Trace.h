@@ -33,6 +33,8 @@ class TraceSink {
 public:
     virtual ~TraceSink() = default;
     virtual void write(std::string_view line) = 0;
+    // Hands what was written to the operating system, so it outlives a killed process.
+    virtual void flush() {}
 };
 
 // Keeps lines in memory; tests read them back.
@@ -50,6 +52,7 @@ public:
     FileTraceSink(const FileTraceSink&) = delete;
     FileTraceSink& operator=(const FileTraceSink&) = delete;
     void write(std::string_view line) override;
+    void flush() override;
 
 private:
     std::FILE* file_;
@@ -61,6 +64,8 @@ class Trace {
 public:
     static bool enabled();
     static void record(std::string_view event, std::initializer_list<TraceField> fields = {});
+    // After a line that an outside reader relies on, such as a save having reached the disk.
+    static void flush();
     // Formats one line without the clock fields (exposed for tests of the format).
     static std::string format(std::int64_t frame, double time, double real, std::string_view event,
                               std::initializer_list<TraceField> fields);

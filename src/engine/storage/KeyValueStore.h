@@ -1,34 +1,31 @@
 #pragma once
 
+#include "engine/storage/StoreConnection.h"
+
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace engine {
 
-class StoreWriter;
-
-// Integers by key in one SQLite file, read into memory when the store opens. Writes change the
-// values at once and go to the file on the store's own thread (StoreWriter), in order, each on
-// disk (synchronous=FULL) a moment later, so a frame never waits for the disk; everything written
-// is on disk once the store closes. Keys are always bound as statement parameters.
+// Integers by key in one SQLite file, read into memory when the store opens. Every change is
+// committed at once and is on disk (synchronous=FULL) when the call returns; keys are always
+// bound as statement parameters. The trace is flushed before each commit (its "store_write" and
+// "store_delete" lines are every value the file may hold) and after it, with a "store_saved"
+// line per change: an outside reader, such as a harness that kills the game, knows which
+// changes reached the disk.
 //
-// Faults never stop the game and are never silent: a file that is not a usable store is moved
-// aside under a time-stamped name and a fresh store is made; a file or directory that cannot be
-// written leaves the values in memory for the rest of the run. Each fault gets one error line,
-// a fault in writing at the next write, the next flush or the end of the frame.
+// Faults never stop the game and are never silent. A file that is not a store of ours is moved
+// aside under a time-stamped name and a fresh store is made; a row whose value is not a 32-bit
+// integer is left out (the caller's default applies) and the file is kept. A change that cannot
+// be saved (a full disk, a lock held past the busy wait, a lost directory) stays in memory and is
+// tried again with the next change and once more by saveBeforeQuit. One error line per fault.
 class KeyValueStore {
 public:
     // `name` names the store in traces and error lines. An empty `file` (a runtime without a data
     // directory) keeps the store in memory and says nothing.
     KeyValueStore(std::string name, std::filesystem::path file);
-    ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -39,33 +36,31 @@ public:
     void setBool(std::string_view key, bool value);
     void deleteKey(std::string_view key);
 
-    // Waits until every write so far is on disk (or has failed, which it then reports).
-    void flush();
-    // Reports a fault in writing, if one happened since the last call.
-    void reportFailure();
-
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
-    // False while the values live only in memory.
-    bool isDurable() const { return writer_ != nullptr; }
+    // Changes whose save failed and waits for the next try.
+    bool hasUnsavedChanges() const { return !unsaved_.empty(); }
+    // The last try, as the game ends. False, after one error line that names what is lost, when
+    // changes could still not be saved.
+    bool saveBeforeQuit();
 
 private:
-    enum class OpenResult { Opened, Unusable, Unwritable };
-
     void openOrRecover();
     void replaceUnusableFile(const std::string& problem);
-    OpenResult open(std::string& problem);
-    OpenResult load(std::string& problem);
-    bool quickCheck(std::string& verdict);
-    void close();
-    void store(std::string_view key, int value);
-    void keepInMemory(const std::string& why);
+    void adopt(StoreContents contents);
+    bool makeDirectory(std::string& problem) const;
+    void change(std::string_view key, std::optional<int> value);
+    bool saveUnsaved(std::string& problem);
+    void reportFailedSave(std::string_view key, const std::string& problem);
+    void reportNotWritable(const std::string& what);
+    std::string unsavedKeys() const;
 
     std::string name_;
     std::filesystem::path file_;
-    std::map<std::string, int, std::less<>> values_;
-    sqlite3* db_ = nullptr; // while opening; then the writer's
-    std::unique_ptr<StoreWriter> writer_;
+    StoreValues values_;
+    StoreChanges unsaved_;
+    StoreConnection connection_;
+    bool failureReported_ = false;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ public:
     // `fallback` when the key is absent.
     static int getInt(std::string_view key, int fallback = 0);
     static bool getBool(std::string_view key, bool fallback = false);
-    // The value changes at once and is on disk a moment later (see KeyValueStore).
+    // On disk when the call returns.
     static void setInt(std::string_view key, int value);
     static void setBool(std::string_view key, bool value);
     static void deleteKey(std::string_view key);

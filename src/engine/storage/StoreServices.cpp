@@ -11,19 +11,20 @@ std::filesystem::path inDataDirectory(const char* fileName) {
     return directory.empty() ? std::filesystem::path{} : directory / fileName;
 }
 
-// A fault in writing is reported by the end of the frame it was found in.
-void reportFailuresEachFrame(KeyValueStore& store) {
-    Runtime::current().addFrameHook(FramePhase::EndOfFrame, [&store] { store.reportFailure(); });
-}
-
 } // namespace
 
-SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {
-    reportFailuresEachFrame(*this);
-}
+SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {}
 
-PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {
-    reportFailuresEachFrame(*this);
+PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {}
+
+bool saveStoresBeforeQuit() {
+    Runtime& runtime = Runtime::current();
+    bool saved = true;
+    for (KeyValueStore* store : {static_cast<KeyValueStore*>(runtime.existingService<SaveStoreService>()),
+                                 static_cast<KeyValueStore*>(runtime.existingService<PreferenceStoreService>())}) {
+        saved = (!store || store->saveBeforeQuit()) && saved;
+    }
+    return saved;
 }
 
 } // namespace engine

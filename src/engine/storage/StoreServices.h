@@ -18,4 +18,8 @@ public:
     PreferenceStoreService();
 };
 
+// The last try at saving the open stores' unsaved changes, as the game ends; false (after a line
+// for each store) when some are lost. A store never opened has nothing to save.
+bool saveStoresBeforeQuit();
+
 } // namespace engine

@@ -53,6 +53,14 @@ TEST(InputScriptFormat, ErrorsNameTheLineAndWhatIsWrong) {
         {"0.1 drag 0 0 10 10 -1", 1, "negative"},
         {"0.1", 1, "expected an event after the time"},
         {"0.1 wheel", 1, "wheel takes a number of notches, got 0 arguments"},
+        {"nan key Q", 1, "expected a time"},
+        {"inf key Q", 1, "expected a time"},
+        {"0.1 down inf 5", 1, "bad number \"inf\""},
+        {"0.1 wheel nan", 1, "bad number \"nan\""},
+        {"0.1 drag 0 0 10 10 nan", 1, "bad number \"nan\""},
+        {"0.1 drag 0 0 10 10 60.01", 1, "a drag takes at most 60 s"},
+        {"\x1b[2J\x01\xff key Q", 1, R"(got "\x1b[2J\x01\xff")"},
+        {"0.1 \x07\x08", 1, R"(unknown event "\x07\x08")"},
         {"0.1 down 5 5\n0.2 click 6 6", 2, "finger 0 is already down"},
         {"0.1 rightclick 5", 1, "rightclick takes x y, got 1 argument"},
     };
@@ -88,6 +96,17 @@ TEST(InputScriptFormat, ADragExpandsIntoTimedMovesAndOtherLinesMergeInTimeOrder)
     EXPECT_DOUBLE_EQ(script.events[9].time, 0.6);
     EXPECT_EQ(script.events[10].finger, 2);
     EXPECT_FLOAT_EQ(script.events[11].notches, -1);
+}
+
+TEST(InputScriptFormat, ADragOfSixtySecondsIsTheLongest) {
+    InputScript script = parsed("0 drag 0 0 10 10 60");
+    EXPECT_DOUBLE_EQ(script.events.back().time, 60.0);
+}
+
+TEST(InputScriptFormat, ADirectoryIsNoScript) {
+    auto result = loadInputScript(std::filesystem::temp_directory_path());
+    ASSERT_TRUE(std::holds_alternative<InputScriptError>(result));
+    EXPECT_NE(std::get<InputScriptError>(result).message.find("is a directory"), std::string::npos);
 }
 
 TEST(InputScriptFormat, AnUnreadableFileIsAnErrorWithoutALine) {

@@ -4,6 +4,8 @@
 #include "engine/math/Vector3.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 using namespace engine;
 
@@ -99,6 +101,23 @@ TEST(Matrix4x4, InverseUndoesATransform) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::euler(10, 20, 30), {2, 3, 4});
     Vector3 p{0.5f, -1.0f, 2.0f};
     expectNear(m.inverse().multiplyPoint3x4(m.multiplyPoint3x4(p)), p);
+}
+
+TEST(Mathf, IntegerSumsStopAtTheEndsOfTheRange) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const struct {
+        int a, b, sum, difference;
+    } cases[] = {
+        {Max - 1, 1, Max, Max - 2}, {Max, 1, Max, Max - 1},     {Max, Max, Max, 0},
+        {Min + 1, -1, Min, Min + 2}, {Min, -1, Min, Min + 1},   {Min, Max, -1, Min},
+        {0, Min, Min, Max},          {-1, Min, Min, Max},        {500, -20, 480, 520},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
+        EXPECT_EQ(Mathf::saturatingAdd(c.a, c.b), c.sum);
+        EXPECT_EQ(Mathf::saturatingSubtract(c.a, c.b), c.difference);
+    }
 }
 
 TEST(Mathf, HelpersKeepTheirConventions) {

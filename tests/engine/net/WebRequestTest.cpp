@@ -1,4 +1,5 @@
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestSystem.h"
 
 #include "engine/net/Json.h"
 #include "engine/net/LoopbackServer.h"
@@ -126,6 +127,9 @@ TEST_F(WebRequests, AJsonAnswerArrivesWithItsStatusAndIsTraced) {
     EXPECT_TRUE(
         traced(R"("event":"web_request","request":1,"method":"GET","url":")" + server.url("/json") + "\"}"));
     EXPECT_TRUE(traced(R"("code":200,"network_error":false,"http_error":false,"data_error":false})"));
+    const WebRequestSystem& system = runtime().service<WebRequestSystem>();
+    EXPECT_GT(system.polledFrames(), 0);
+    EXPECT_GT(system.longestFrame(), std::chrono::nanoseconds::zero()) << "starting and polling take some time";
 }
 
 TEST_F(WebRequests, ABodyThatIsNotJsonSucceedsButDoesNotParse) {
@@ -169,6 +173,20 @@ TEST_F(WebRequests, AServerThatNeverAnswersEndsAtTheTimeOutWhileFramesRunOn) {
     EXPECT_NE(request.error().find("timed out"), std::string::npos) << request.error();
     // At most 1 ms of sleep a frame: a loop that waited on the request would run a handful.
     EXPECT_GT(frames, 50);
+}
+
+TEST_F(WebRequests, AHangingServerNeverHoldsMoreThanTheBoundOfOpenConnections) {
+    std::vector<WebRequest> requests;
+    for (int i = 0; i < 10; ++i) {
+        requests.push_back(WebRequest::get(server.url("/hang")));
+    }
+    auto until = std::chrono::steady_clock::now() + 400ms;
+    while (std::chrono::steady_clock::now() < until) {
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.requests(), WebRequestSystem::MaxConnections);
+    EXPECT_EQ(runtime().service<WebRequestSystem>().runningCount(), 10u);
 }
 
 TEST_F(WebRequests, AFormIsSentUrlEncodedInTheOrderGivenWithoutWaitingForContinue) {

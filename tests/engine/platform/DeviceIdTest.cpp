@@ -2,7 +2,10 @@
 
 #include "engine/platform/DataDirectoryFixture.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -59,4 +62,38 @@ TEST_F(DeviceIds, AnUnwritableDirectoryStillGivesAnIdForThisRunWithOneErrorLine)
     EXPECT_TRUE(isUuid4(id));
     EXPECT_EQ(DeviceId::get(), id);
     EXPECT_EQ(errorLines(), 1);
+}
+
+// Two instances started at once on one data directory: one id is made and both use it.
+TEST(DeviceIdRace, InstancesStartedAtOnceAgreeOnOneIdWithoutAnyLine) {
+    constexpr int Instances = 8;
+    for (int round = 0; round < 10; ++round) {
+        testing_support::TempDirectory directory;
+        std::vector<std::string> ids(Instances);
+        std::atomic<int> waiting{Instances};
+        testing::internal::CaptureStderr();
+        {
+            std::vector<std::jthread> instances;
+            for (int i = 0; i < Instances; ++i) {
+                instances.emplace_back([&, i] {
+                    for (--waiting; waiting > 0;) {
+                    }
+                    ids[static_cast<std::size_t>(i)] = DeviceId::loadOrCreate(directory.path());
+                });
+            }
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        std::ifstream file(directory / DeviceId::FileName);
+        std::string kept;
+        file >> kept;
+        EXPECT_TRUE(isUuid4(kept)) << kept;
+        for (const std::string& id : ids) {
+            EXPECT_EQ(id, kept);
+        }
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u) << "no temporary file is left behind";
+    }
 }

@@ -2,11 +2,13 @@
 
 #include "engine/platform/DataDirectoryFixture.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SqliteFile.h"
 #include "engine/storage/StoreServices.h"
 #include "support/RuntimeFixture.h"
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 
 using namespace engine;
@@ -33,12 +35,6 @@ std::vector<std::filesystem::path> filesStartingWith(const std::filesystem::path
         }
     }
     return found;
-}
-
-// Waits until both stores' writes are on disk, or have failed and been reported.
-void flushStores() {
-    Runtime::current().service<SaveStoreService>().flush();
-    Runtime::current().service<PreferenceStoreService>().flush();
 }
 
 } // namespace
@@ -74,39 +70,6 @@ TEST_F(SaveStores, ADeletedKeyStaysDeletedInTheNextRun) {
     EXPECT_FALSE(SaveStore::hasKey("Coin"));
     EXPECT_EQ(SaveStore::getInt("Coin", 500), 500);
     EXPECT_EQ(SaveStore::getInt("SceneLevel"), 2);
-}
-
-TEST_F(SaveStores, WritesReachTheFileInTheOrderTheyWereMadeHoweverManyAreWaiting) {
-    for (int i = 0; i < 200; ++i) {
-        SaveStore::setInt("Coin", i);
-        SaveStore::deleteKey("Gone");
-        SaveStore::setInt("Gone", i);
-        SaveStore::deleteKey(i % 2 == 0 ? "Gone" : "Other");
-    }
-    SaveStore::setInt("Other", 5);
-    restart();
-    EXPECT_EQ(SaveStore::getInt("Coin"), 199);
-    EXPECT_EQ(SaveStore::getInt("Gone", -1), 199);
-    EXPECT_EQ(SaveStore::getInt("Other"), 5);
-}
-
-TEST_F(SaveStores, AStoreMakesItsFileWithItsFirstWriteAndAnEmptyFileIsAnEmptyStore) {
-    const std::filesystem::path save = dataDirectory() / SaveStoreService::FileName;
-    const std::filesystem::path preferences = dataDirectory() / PreferenceStoreService::FileName;
-    EXPECT_FALSE(SaveStore::hasKey("Coin"));
-    flushStores();
-    EXPECT_FALSE(std::filesystem::exists(save));
-    writeFile(preferences, "");
-    EXPECT_FALSE(PreferenceStore::hasKey("VexaKitEvent_firstUseCard"));
-    SaveStore::setInt("Coin", 3);
-    PreferenceStore::setInt("VexaKitEvent_firstUseCard", 1);
-    flushStores();
-    EXPECT_TRUE(std::filesystem::exists(save));
-    restart();
-    EXPECT_EQ(SaveStore::getInt("Coin"), 3);
-    EXPECT_EQ(PreferenceStore::getInt("VexaKitEvent_firstUseCard"), 1);
-    EXPECT_TRUE(filesStartingWith(dataDirectory(), "preferences.sqlite3.corrupt-").empty());
-    EXPECT_EQ(errorLines(), 0);
 }
 
 TEST_F(SaveStores, ABooleanIsTheIntegerZeroOrOne) {
@@ -195,6 +158,86 @@ TEST_P(DamagedStores, AreMovedAsideWithOneErrorLineForAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(SaveStores, DamagedStores, testing::Values("text", "pages"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+TEST_F(SaveStores, ANonIntegerValueIsLeftOutWithOneLineAndTheFileIsKept) {
+    SaveStore::setInt("SceneLevel", 2);
+    {
+        testing_support::SqliteFile other(dataDirectory() / SaveStoreService::FileName);
+        other.run("INSERT INTO entries VALUES ('Coin', 'abc'), ('fraction', 1.5), ('blob', x'00ff'), "
+                  "('above', 2147483648), ('below', -2147483649), ('highest', 2147483647), "
+                  "('lowest', -2147483648)");
+    }
+    restart();
+    for (const char* left : {"Coin", "fraction", "blob", "above", "below"}) {
+        EXPECT_FALSE(SaveStore::hasKey(left)) << left;
+    }
+    EXPECT_EQ(SaveStore::getInt("Coin", 500), 500);
+    EXPECT_EQ(SaveStore::getInt("highest"), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveStore::getInt("lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(SaveStore::getInt("SceneLevel"), 2);
+    EXPECT_EQ(tracedCount(R"("event":"diagnostic","level":"warning")"), 5);
+    EXPECT_EQ(tracedCount(R"(the value of \"Coin\" is the text \"abc\", not a 32-bit integer)"), 1);
+    EXPECT_EQ(errorLines(), 0);
+    EXPECT_TRUE(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").empty());
+    SaveStore::setInt("Coin", 7);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 7);
+    EXPECT_EQ(tracedCount(R"("event":"diagnostic")"), 4);
+}
+
+// Another program's database is not ours to add a table to.
+TEST_F(SaveStores, AFileWithOnlyTablesOfAnotherProgramIsMovedAsideForAFreshStore) {
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    std::filesystem::remove(file);
+    testing_support::SqliteFile(file).run("CREATE TABLE photos (name TEXT); INSERT INTO photos VALUES ('cat')");
+    restart();
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(tracedCount("it holds tables of something else (photos)"), 1);
+    std::vector<std::filesystem::path> aside = filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    testing_support::SqliteFile(aside[0]).run("SELECT name FROM photos");
+    SaveStore::setInt("Coin", 9);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 9);
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SaveStores, ATableOfOurNameThatOurWritesDoNotFitIsMovedAside) {
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    testing_support::SqliteFile(file).run("CREATE TABLE entries (key TEXT, value INTEGER)");
+    EXPECT_FALSE(SaveStore::hasKey("Coin"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+    SaveStore::setInt("Coin", 3);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 3);
+}
+
+// The quick check passes such a file, and then a lookup misses a row: a deleted key stays saved.
+TEST_F(SaveStores, AFileWhoseRowsAreOutOfKeyOrderIsMovedAside) {
+    SaveStore::setInt("aaaa", 1);
+    SaveStore::setInt("bbbb", 2);
+    restart();
+    const std::filesystem::path file = dataDirectory() / SaveStoreService::FileName;
+    std::string bytes = readFile(file);
+    std::size_t at = bytes.find("aaaa");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "cccc");
+    writeFile(file, bytes);
+    EXPECT_FALSE(SaveStore::hasKey("bbbb"));
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(tracedCount("row not in PRIMARY KEY order"), 1);
+    EXPECT_EQ(filesStartingWith(dataDirectory(), "save.sqlite3.corrupt-").size(), 1u);
+}
+
+TEST_F(SaveStores, OurTableBesideAnotherOneIsOurStoreStill) {
+    SaveStore::setInt("Coin", 12);
+    testing_support::SqliteFile(dataDirectory() / SaveStoreService::FileName).run("CREATE TABLE notes (t TEXT)");
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin"), 12);
+    EXPECT_EQ(errorLines(), 0);
+}
+
 TEST_F(SaveStores, ADataDirectoryThatCannotBeMadeKeepsValuesInMemoryWithOneErrorLine) {
     writeFile(dataDirectory() / "a-file", "not a directory");
     start(dataDirectory() / "a-file" / "data");
@@ -209,11 +252,9 @@ TEST_F(SaveStores, ADataDirectoryThatCannotBeMadeKeepsValuesInMemoryWithOneError
 TEST_F(SaveStores, ADirectoryLostDuringTheRunKeepsTheValueInMemoryWithOneErrorLine) {
     start(dataDirectory() / "data");
     SaveStore::setInt("Coin", 1);
-    flushStores();
     std::filesystem::remove_all(dataDirectory() / "data");
     SaveStore::setInt("Coin", 2);
     SaveStore::setInt("SceneLevel", 4);
-    flushStores();
     EXPECT_EQ(SaveStore::getInt("Coin"), 2);
     EXPECT_EQ(SaveStore::getInt("SceneLevel"), 4);
     EXPECT_EQ(tracedCount("cannot save \\\"Coin\\\" in the save store"), 1);
@@ -231,7 +272,6 @@ TEST_F(SaveStores, AReadOnlyDirectoryKeepsTheStoredValuesReadable) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(SaveStore::getInt("Coin"), 11);
     SaveStore::setInt("Coin", 12);
-    flushStores();
     EXPECT_EQ(SaveStore::getInt("Coin"), 12);
     EXPECT_EQ(errorLines(), 1);
     std::filesystem::permissions(dataDirectory(), std::filesystem::perms::owner_all);
