@@ -2,7 +2,10 @@
 // frame while it replays a minute-long recording, each against the same frame without it, so the
 // difference is the recorder's own cost per frame. The goal for that difference is 1% of a
 // 16.7 ms frame. Recording frames last 0.02 s and so hold one physics step each (a 60 fps frame
-// holds one or none); replay frames last 1/60 s, as replay runs in real time.
+// holds one or none); replay frames last 1/60 s, as replay runs in real time. The differences are
+// taken from the medians of the repetitions (--benchmark_repetitions=5 on a busy machine).
+#include "GoalReporter.h"
+
 #include "engine/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneCatalog.h"
@@ -14,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -113,40 +115,22 @@ void Frame_Replaying(benchmark::State& state) {
     Recorder::allRecords.clear();
 }
 
-// Prints the usual table, then what recording and replaying add to a frame.
-class RecorderReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions, the median of each stands for it.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                microseconds_[run.run_name.str()] = run.GetAdjustedRealTime(); // in microseconds
-            }
+// What recording and replaying add to a frame, from the medians of the repetitions.
+void printGoals(const bench::MedianTimes& times, bench::Verdicts& verdicts) {
+    std::printf("%-12s %14s %14s %14s %8s\n", "per frame", "with it us", "without us", "recorder us", "goal");
+    auto line = [&](const char* what, const std::string& with, const std::string& without) {
+        std::optional<double> a = times.median(with);
+        std::optional<double> b = times.median(without);
+        std::optional<double> recorder;
+        if (a && b) {
+            recorder = *a - *b;
         }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-12s %14s %14s %14s %8s\n", "per frame", "with it us", "without us", "recorder us", "goal");
-        line("recording", "Frame_Recording", "Frame_Idle/0");
-        line("replaying", "Frame_Replaying", "Frame_Idle/1");
-    }
-
-private:
-    void line(const char* what, const std::string& with, const std::string& without) {
-        auto a = microseconds_.find(with);
-        auto b = microseconds_.find(without);
-        if (a == microseconds_.end() || b == microseconds_.end()) {
-            return;
-        }
-        double recorder = a->second - b->second;
-        std::printf("%-12s %14.2f %14.2f %14.2f %7.0f %s\n", what, a->second, b->second, recorder, GoalMicroseconds,
-                    recorder <= GoalMicroseconds ? "ok" : "OVER GOAL");
-    }
-
-    std::map<std::string, double> microseconds_;
-};
+        std::printf("%-12s %14s %14s %14s %7.0f %s\n", what, bench::shown(a).c_str(), bench::shown(b).c_str(),
+                    bench::shown(recorder).c_str(), GoalMicroseconds, verdicts.judge(recorder, GoalMicroseconds));
+    };
+    line("recording", "Frame_Recording", "Frame_Idle/0");
+    line("replaying", "Frame_Replaying", "Frame_Idle/1");
+}
 
 } // namespace
 
@@ -155,9 +139,6 @@ BENCHMARK(Frame_Recording)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame_Replaying)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RecorderReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::GoalReporter reporter(printGoals);
+    return bench::runWithGoals(argc, argv, reporter);
 }

@@ -1,7 +1,9 @@
 // Fifty web requests in flight against a loopback server that holds every answer for two
 // seconds, polled once per 60 fps frame as the main loop does. Prints the longest single poll
-// while all fifty are held (the goal is under 1 ms) and, apart from it, the longest polls of the
-// frames that open connections and of those in which answers land, and the median of all polls.
+// while all fifty are held, the longest of the frames that open connections and of those in which
+// answers land, and the median of all polls; and the longest time a frame took to start its five
+// requests. The goal is that every poll, and every frame's starts, take under 1 ms: the exit code
+// is 1 when one took longer or when a request was not answered.
 //
 // The requests start five a frame: cpp-httplib listens with a backlog of 5, so fifty connects in
 // the same instant would see most of their handshakes dropped and retried by the kernel, which
@@ -28,6 +30,7 @@ constexpr auto HoldAnswer = std::chrono::seconds(2);
 constexpr auto FrameTime = std::chrono::microseconds(16'667);
 // A connection is set up over the poll after the one that opened it.
 constexpr std::size_t SettlingFrames = 2;
+constexpr double GoalMs = 1.0;
 
 // A server with a worker per request, so all fifty are held at once rather than queued.
 class SlowServer {
@@ -62,6 +65,7 @@ struct Figures {
     double held = 0.0;
     double opening = 0.0;
     double landing = 0.0;
+    double starting = 0.0; // the requests started in one frame, together
 };
 
 double median(std::vector<double> values) {
@@ -75,10 +79,12 @@ Figures pollUntilAllAnswered(engine::WebRequestSystem& system, const std::string
     std::size_t lastOpeningFrame = 0;
     Clock::time_point nextFrame = Clock::now();
     for (std::size_t frame = 1; requests.size() < Requests || system.runningCount() > 0; ++frame) {
+        Clock::time_point starts = Clock::now();
         for (std::size_t i = 0; i < StartedPerFrame && requests.size() < Requests; ++i) {
             requests.push_back(engine::WebRequest::get(url));
             lastOpeningFrame = frame;
         }
+        figures.starting = std::max(figures.starting, Milliseconds(Clock::now() - starts).count());
         std::size_t before = system.runningCount();
         Clock::time_point start = Clock::now();
         system.poll();
@@ -108,10 +114,16 @@ int main() {
     std::printf("requests:                     %zu, answers held %lld s, %td answered 200\n", Requests,
                 static_cast<long long>(HoldAnswer.count()), answered);
     std::printf("frames polled:                %zu\n", figures.all.size());
-    std::printf("longest poll, all 50 held:    %.3f ms (goal < 1 ms)\n", figures.held);
-    std::printf("longest poll, opening:        %.3f ms (%zu new connections a frame)\n", figures.opening,
-                StartedPerFrame);
-    std::printf("longest poll, answers land:   %.3f ms\n", figures.landing);
     std::printf("median poll:                  %.3f ms\n", median(figures.all));
-    return answered == static_cast<std::ptrdiff_t>(Requests) ? 0 : 1;
+    bool allUnderGoal = true;
+    auto longest = [&](const char* what, double poll) {
+        bool under = poll < GoalMs;
+        allUnderGoal = allUnderGoal && under;
+        std::printf("longest poll, %-15s %.3f ms (goal < %.0f ms) %s\n", what, poll, GoalMs, under ? "ok" : "OVER GOAL");
+    };
+    longest("all 50 held:", figures.held);
+    longest("opening:", figures.opening);
+    longest("answers land:", figures.landing);
+    longest("starting five:", figures.starting);
+    return allUnderGoal && answered == static_cast<std::ptrdiff_t>(Requests) ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 # Compiler settings shared by every target of the project.
 
 option(BRAWL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# Off for platforms that cannot load code at run time (a browser): the executable then links the
+# SDL backend and its libraries, and loads nothing.
+option(BRAWL_SDL_MODULE "Load the SDL backend as a module only when a window or a screenshot needs it" ON)
 
 if(BRAWL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -41,6 +41,8 @@ brawl_web_library(PkgConfig::BULLET LIBRARIES libBulletDynamics.a libBulletColli
 # host header is seen by the browser's compiler.
 brawl_web_library(nlohmann_json::nlohmann_json INCLUDES include/web-headers)
 brawl_web_library(CLI11::CLI11 INCLUDES include/web-headers)
+# libcurl's declarations only: the browser's fetch carries the requests (engine/net).
+brawl_web_library(CURL::libcurl INCLUDES include/web-headers)
 # The browser build has no threads; the target stays for the libraries that name it.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 # stb's implementations, which Debian ships compiled for the host, are compiled here.

@@ -14,7 +14,13 @@ step "bench: building the benchmarks (build/release/bench)" cmake --build --pres
 if [ ${#names[@]} -eq 0 ]; then
     mapfile -t names < <(find build/release/bench -maxdepth 1 -type f -name 'bench_*' -executable -printf '%f\n' | sort)
 fi
+# A benchmark that misses a goal exits with 1: the others still run, and the script fails at the end.
+missed=()
 for name in "${names[@]}"; do
     echo "== $name"
-    "build/release/bench/$name" "$@"
+    "build/release/bench/$name" "$@" || missed+=("$name")
 done
+if [ ${#missed[@]} -gt 0 ]; then
+    echo "missed a goal or failed: ${missed[*]}"
+    exit 1
+fi

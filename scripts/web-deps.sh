@@ -112,6 +112,8 @@ build_headers() {
     local into="$prefix/include/web-headers"
     mkdir -p "$into/stb"
     cp -r /usr/include/nlohmann /usr/include/CLI "$into/" || return 1
+    # libcurl's headers only declare what the request code names; the browser's fetch sends.
+    cp -r "$(dirname "$(find /usr/include -name curl.h -path '*curl/curl.h' | head -n 1)")" "$into/" || return 1
     cp /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h "$into/stb/"
 }
 
@@ -124,7 +126,9 @@ if ! built sources; then
     step "web-deps: reading Debian's source package lists" "${apt_source[@]}" update
     mark_built sources
 fi
-for library in headers sdl freetype ttf mixer sqlite bullet; do
+# The headers are copied every time: a new header-only library needs no new stamp.
+step "web-deps: copying the header-only libraries" build_headers
+for library in sdl freetype ttf mixer sqlite bullet; do
     if built "$library"; then
         echo "web-deps: $library is in $prefix"
     else

@@ -135,6 +135,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments, const st
                    "Write a PNG of one frame to FILE (drawn offscreen when headless)");
     cli.add_option("--at-frame", atFrame, "The frame of the screenshot (default 1)")
         ->check(wholeNumberAtLeastOne());
+    cli.add_option("--renderer", options.renderer,
+                   "How a window draws: software or gl (default: whichever draws faster here, measured at start)")
+        ->check(CLI::IsMember({"software", "gl"}));
 
     if (std::optional<int> stop = parseArguments(cli, arguments, "brawl")) {
         return {std::nullopt, *stop};

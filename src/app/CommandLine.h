@@ -32,6 +32,9 @@ struct Options {
     // asks for more.
     std::optional<std::filesystem::path> screenshot;
     std::int64_t atFrame = 1;
+    // How a window draws: "software" or "gl"; empty: whichever draws faster here, measured as the
+    // window opens.
+    std::string renderer;
 };
 
 // What parsing decided: run with the options, or stop with this exit code (after --help, or

@@ -1,6 +1,6 @@
 #include "app/SimulationPlot.h"
 
-#include "backend/sdl/SdlBackend.h"
+#include "backend/SdlModule.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
@@ -142,9 +142,14 @@ std::optional<std::string> drawSimulationPlot(const SimulateOptions& options,
     engine::Runtime runtime(std::move(settings));
     runtime.catalog().add("Plot", [&] { buildPlot(options, runs, height); });
     runtime.scenes().load("Plot");
-    backend::OffscreenBackend painter(1.0 / 60.0, {file, 1});
-    engine::runFrameLoop(runtime, painter, 1);
-    return painter.screenshot().problem();
+    std::string why;
+    const backend::SdlEntryPoints* sdl = backend::loadSdlModule(&why);
+    if (!sdl) {
+        return why + ": no plot was drawn";
+    }
+    backend::DrawingBackend painter = sdl->openOffscreen(1.0 / 60.0, {file, 1});
+    engine::runFrameLoop(runtime, *painter.backend, 1);
+    return painter.screenshotProblem();
 }
 
 } // namespace app

@@ -4,20 +4,19 @@
 #include "app/SimulationReport.h"
 #include "app/StopSignals.h"
 #include "app/ThrowawayDirectory.h"
+#include "backend/SdlModule.h"
 #include "backend/headless/HeadlessBackend.h"
-#include "backend/sdl/SdlBackend.h"
-#include "backend/sdl/Video.h"
 #include "core/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AnalyticsSettings.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/Trace.h"
 #ifdef __EMSCRIPTEN__
 #include "app/BrowserPage.h"
 #include "engine/platform/BrowserFrameLoop.h"
 #endif
-#include "engine/platform/Trace.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/StoreServices.h"
@@ -27,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -43,41 +43,50 @@ std::vector<std::string> knownScenes() {
     return catalog.names();
 }
 
-// The backend a run plays on, and its screenshot when one was asked for.
+backend::RendererChoice rendererChoice(const std::string& name) {
+    return name == "software" ? backend::RendererChoice::Software
+           : name == "gl"     ? backend::RendererChoice::Gl
+                              : backend::RendererChoice::Faster;
+}
+
+// The backend a run plays on, and why its screenshot was not written (when one was asked for).
 struct ChosenBackend {
     std::unique_ptr<engine::Backend> backend;
-    const backend::sdl::Screenshotter* screenshot = nullptr;
+    std::function<std::optional<std::string>()> screenshotProblem;
     bool windowed = false;
 };
 
 // A window when there is a desktop to open it on (and --headless is not given); otherwise the
-// fixed-step headless backend, which only starts SDL to draw a requested screenshot.
+// fixed-step headless backend, which only loads SDL to draw a requested screenshot.
 ChosenBackend chooseBackend(const app::Options& options, engine::Runtime& runtime) {
     std::optional<backend::sdl::ScreenshotRequest> screenshot;
     if (options.screenshot) {
         screenshot = backend::sdl::ScreenshotRequest{*options.screenshot, options.atFrame};
     }
-    if (!options.headless && backend::sdl::displayAvailable()) {
-        backend::SdlSettings settings;
-        settings.window.fitDesktop = true;
-#ifdef __EMSCRIPTEN__
-        // The browser itself stops the frames of a hidden page; holding would block the page.
-        settings.pauseWhenUnfocused = false;
-#endif
-        settings.screenshot = screenshot;
-        std::string why;
-        if (auto window = backend::SdlBackend::open(runtime, std::move(settings), &why)) {
-            const backend::sdl::Screenshotter* shot = &window->screenshot();
-            return {std::move(window), shot, true};
+    bool window = !options.headless && backend::displayAvailable();
+    if (!window && !screenshot) {
+        return {std::make_unique<backend::HeadlessBackend>(options.dt), {}, false};
+    }
+    std::string why;
+    const backend::SdlEntryPoints* sdl = backend::loadSdlModule(&why);
+    if (sdl && window) {
+        backend::WindowRequest request{screenshot, rendererChoice(options.renderer)};
+        if (backend::DrawingBackend opened = sdl->openWindow(runtime, request, &why); opened.backend) {
+            return {std::move(opened.backend), std::move(opened.screenshotProblem), true};
         }
+    }
+    if (window) {
         std::cerr << "brawl: " << why << "; running headless\n";
     }
-    if (screenshot) {
-        auto offscreen = std::make_unique<backend::OffscreenBackend>(options.dt, *screenshot);
-        const backend::sdl::Screenshotter* shot = &offscreen->screenshot();
-        return {std::move(offscreen), shot, false};
+    if (screenshot && sdl) {
+        backend::DrawingBackend offscreen = sdl->openOffscreen(options.dt, *screenshot);
+        return {std::move(offscreen.backend), std::move(offscreen.screenshotProblem), false};
     }
-    return {std::make_unique<backend::HeadlessBackend>(options.dt), nullptr, false};
+    auto headless = std::make_unique<backend::HeadlessBackend>(options.dt);
+    if (screenshot) {
+        return {std::move(headless), [why] { return std::optional{why + ": no screenshot was taken"}; }, false};
+    }
+    return {std::move(headless), {}, false};
 }
 
 std::optional<std::int64_t> framesToRun(const app::Options& options, bool windowed) {
@@ -156,7 +165,8 @@ public:
     engine::Backend& backend() { return *chosen_.backend; }
     std::optional<std::int64_t> frameLimit() const { return framesToRun(options_, chosen_.windowed); }
 
-    // After the last frame: the summary of a run without a window, and the exit code.
+    // After the last frame: the summary of a run without a window (or of any, when `summarise`),
+    // and the exit code.
     int finish(std::int64_t frames, bool summarise) {
         if (summarise || !chosen_.windowed) {
             const app::ThrowawayDirectory* removed =
@@ -168,8 +178,8 @@ public:
             }
         }
         int status = 0;
-        if (chosen_.screenshot) {
-            if (std::optional<std::string> problem = chosen_.screenshot->problem()) {
+        if (chosen_.screenshotProblem) {
+            if (std::optional<std::string> problem = chosen_.screenshotProblem()) {
                 std::cerr << "brawl: " << *problem << '\n';
                 status = 1;
             }
@@ -242,8 +252,7 @@ int runSimulation(const app::SimulateOptions& options) {
             return 1;
         }
     }
-    std::printf("\n%zu runs in %.1f s on %d %s\n", runs.size(), seconds,
-                std::min<int>(options.jobs, static_cast<int>(runs.size())),
+    std::printf("\n%zu runs in %.1f s on %d %s\n", runs.size(), seconds, std::min<int>(options.jobs, static_cast<int>(runs.size())),
                 options.jobs == 1 ? "process" : "processes");
     return 0;
 }
@@ -254,8 +263,7 @@ int main(int argc, char** argv) {
         app::SimulateParse parsed = app::parseSimulateCommand({arguments.begin() + 1, arguments.end()});
         return parsed.options ? runSimulation(*parsed.options) : parsed.exitCode;
     }
-    app::ParseResult parsed =
-        app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
+    app::ParseResult parsed = app::parseCommandLine(arguments, knownScenes(), std::string(scenes::firstScene()));
     if (!parsed.options) {
         return parsed.exitCode;
     }

@@ -5,7 +5,6 @@
 #include "engine/platform/Log.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,11 @@ namespace assets {
 namespace {
 
 std::shared_ptr<engine::AudioClip> readClip(const std::filesystem::path& file, std::string name) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go: a character at a time took most of the start of the first level.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::vector<std::uint8_t> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string error;
     auto clip = engine::decodeWav(bytes, std::move(name), &error);
     if (!clip) {

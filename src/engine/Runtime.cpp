@@ -26,6 +26,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     current_ = this;
     Clock::active_ = clock_.get();
+    clock_->publishDeltaTime();
     application_.dataDirectory = std::move(options.dataDirectory);
     application_.screenWidth = options.screenWidth;
     application_.screenHeight = options.screenHeight;
@@ -34,8 +35,12 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     // Objects end first, while every service they may call in their end steps still exists.
     scenes_->unloadAll();
+    // A service ending may look another one up, but no longer itself.
     while (!services_.empty()) {
+        ServiceEntry last = std::move(services_.back());
         services_.pop_back();
+        serviceSlots_[last.slot] = nullptr;
+        last.object.reset();
     }
     scenes_.reset();
     world_.reset();
@@ -50,6 +55,9 @@ void Runtime::addFrameHook(FramePhase phase, std::function<void()> hook) {
 
 void Runtime::runHooks(FramePhase phase) {
     auto& hooks = hooks_[static_cast<int>(phase)];
+    if (hooks.empty()) {
+        return; // most phases of most frames: a deque's size is dearer to ask than its emptiness
+    }
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         hooks[i]();
     }

@@ -2,12 +2,12 @@
 
 #include "engine/platform/Application.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -75,34 +75,42 @@ public:
 
     void addFrameHook(FramePhase phase, std::function<void()> hook);
 
-    // An engine service, made on first use and ended with the runtime (after every scene).
+    // An engine service, made on first use and ended with the runtime (after every scene). Found
+    // by a number each service type draws once for the program: many are looked up every frame.
     template <class T>
     T& service() {
+        const std::size_t slot = serviceSlot<T>();
         if (T* existing = existingService<T>()) {
             return *existing;
         }
         auto created = std::make_shared<T>();
-        services_.push_back({typeid(T), created});
+        services_.push_back({created, slot});
+        serviceSlots_[slot] = created.get();
         return *created;
     }
 
     // The service when it has been made; asking never makes one.
     template <class T>
     T* existingService() {
-        for (const ServiceEntry& entry : services_) {
-            if (entry.type == typeid(T)) {
-                return static_cast<T*>(entry.object.get());
-            }
+        const std::size_t slot = serviceSlot<T>();
+        if (slot >= serviceSlots_.size()) {
+            serviceSlots_.resize(slot + 1, nullptr);
         }
-        return nullptr;
+        return static_cast<T*>(serviceSlots_[slot]);
     }
 
 private:
     struct ServiceEntry {
-        std::type_index type;
         std::shared_ptr<void> object;
+        std::size_t slot;
     };
 
+    // The number T draws, the first time it is asked for.
+    template <class T>
+    static std::size_t serviceSlot() {
+        static const std::size_t slot = nextServiceSlot_++;
+        return slot;
+    }
     void runHooks(FramePhase phase);
 
     static inline Runtime* current_ = nullptr;
@@ -121,7 +129,10 @@ private:
     bool logEnabled_ = true;
     // A deque: a hook may add hooks while it runs without moving the one that is running.
     std::deque<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
+    // In the order made, so that they end in the reverse order.
     std::vector<ServiceEntry> services_;
+    std::vector<void*> serviceSlots_;
+    static inline std::atomic<std::size_t> nextServiceSlot_ = 0;
 };
 
 } // namespace engine

@@ -33,6 +33,16 @@ TEST(CommandLine, GoodOptionsAreParsedAndTheDataDirectoryIsMade) {
     EXPECT_EQ(result.options->seed, 3u);
     EXPECT_DOUBLE_EQ(result.options->dt, 0.02);
     EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_EQ(result.options->renderer, "");
+}
+
+TEST(CommandLine, ARendererIsChosenBySoftwareOrGl) {
+    std::filesystem::path dir = freshDirectory("renderer");
+    for (const char* renderer : {"software", "gl"}) {
+        auto result = parseCommandLine({"--renderer", renderer, "--data-dir", dir.string()}, Scenes, "Loading");
+        ASSERT_TRUE(result.options) << renderer;
+        EXPECT_EQ(result.options->renderer, renderer);
+    }
 }
 
 TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
@@ -67,6 +77,8 @@ TEST(CommandLine, BadInputStopsWithExitCodeTwo) {
         {"--screenshot", (dir / "folder.png").string()},
         {"--screenshot", (dir / "shot.png").string(), "--at-frame", "0"},
         {"--screenshot", (dir / "shot.png").string(), "--at-frame", "10", "--frames", "5"},
+        {"--renderer", "vulkan"},
+        {"--renderer"},
     };
     for (const auto& arguments : cases) {
         auto result = parseCommandLine(arguments, Scenes, "Loading");

@@ -232,3 +232,32 @@ TEST_F(Backends, TheCloseButtonAndCtrlQEndTheRunButAPlainQIsTheGamesKey) {
         EXPECT_EQ(runFrameLoop(runtime(), *window, 3), c.frames) << c.what;
     }
 }
+
+TEST_F(Backends, AWindowDrawsWithTheRendererAskedForOrWithTheFasterOfTheTwo) {
+    std::string why;
+    auto video = backend::sdl::VideoSubsystem::start(&why);
+    ASSERT_TRUE(video) << why;
+    auto software = backend::sdl::Window::open({.hidden = true, .renderer = backend::RendererChoice::Software}, &why);
+    ASSERT_TRUE(software) << why;
+    EXPECT_FALSE(software->accelerated());
+    EXPECT_FALSE(software->softwareTrialMs());
+    software.reset();
+
+    auto faster = backend::sdl::Window::open({.hidden = true, .renderer = backend::RendererChoice::Faster}, &why);
+    ASSERT_TRUE(faster) << why;
+    ASSERT_TRUE(faster->softwareTrialMs());
+    if (!faster->glTrialMs()) {
+        EXPECT_FALSE(faster->accelerated()) << "no OpenGL here: the software renderer draws";
+    } else {
+        EXPECT_EQ(faster->accelerated(), *faster->glTrialMs() < *faster->softwareTrialMs());
+    }
+    // Whichever was kept draws: the quad straight ahead shows in the middle of the window.
+    backend::sdl::FramePainter painter(faster->renderer());
+    step();
+    painter.paint(runtime());
+    Uint32 pixel = 0;
+    SDL_Rect middle{640, 360, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(faster->renderer(), &middle, SDL_PIXELFORMAT_RGBA32, &pixel, 4), 0) << SDL_GetError();
+    auto* rgba = reinterpret_cast<const std::uint8_t*>(&pixel);
+    EXPECT_GT(rgba[2], 100) << "blue expected, got " << int(rgba[0]) << "," << int(rgba[1]) << "," << int(rgba[2]);
+}

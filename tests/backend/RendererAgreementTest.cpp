@@ -43,7 +43,8 @@ TEST_F(RendererAgreement, SoftwareAndAcceleratedRenderersDrawTheSamePicture) {
     std::string why;
     auto video = backend::sdl::VideoSubsystem::start(&why);
     ASSERT_TRUE(video) << why;
-    auto window = backend::sdl::Window::open({.width = Width, .height = Height, .hidden = true}, &why);
+    auto window = backend::sdl::Window::open(
+        {.width = Width, .height = Height, .hidden = true, .renderer = backend::RendererChoice::Gl}, &why);
     ASSERT_TRUE(window) << why;
     if (!window->accelerated()) {
         GTEST_SKIP() << "SDL offers no accelerated renderer here";

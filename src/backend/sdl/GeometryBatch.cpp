@@ -40,4 +40,24 @@ void GeometryBatch::submit(SDL_Texture* texture, SDL_BlendMode blend, std::span<
     }
 }
 
+void GeometryBatch::submit(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+                           std::span<const int> indices) {
+    flush();
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    constexpr int Stride = sizeof(SDL_Vertex);
+    const SDL_Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, Stride, &first.color, Stride, &first.tex_coord.x,
+                          Stride, static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+    if (observer_) {
+        observed_.clear();
+        for (int index : indices) {
+            observed_.push_back(vertices[static_cast<std::size_t>(index)]);
+        }
+        observer_(texture, blend, observed_);
+    }
+}
+
 } // namespace backend::sdl

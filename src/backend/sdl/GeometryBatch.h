@@ -25,6 +25,10 @@ public:
     void flush();
     // Hands whole triangles to SDL at once, after whatever was batched before.
     void submit(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices);
+    // The same for the triangles whose corners `indices` picks from `vertices`, in that order:
+    // sorted shapes go to SDL without being copied into their order first.
+    void submit(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
 
     void setObserver(GeometryObserver observer) { observer_ = std::move(observer); }
 
@@ -34,6 +38,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
     GeometryObserver observer_;
+    std::vector<SDL_Vertex> observed_; // the picked corners, for the observer
 };
 
 // Rounds half up, as lround would for these non-negative values, at a fraction of its cost.

@@ -149,14 +149,15 @@ void ScenePainter::addShape(ShapeList& out, ClipPolygon& polygon, std::optional<
 void ScenePainter::drawSorted() {
     const std::vector<std::uint32_t>& order = order_.sort(frameShapes_.depths);
     const std::vector<SDL_Vertex>& vertices = frameShapes_.vertices;
-    sorted_.resize(vertices.size());
+    sortedCorners_.resize(vertices.size());
     std::size_t filled = 0;
     std::size_t runStart = 0;
     const Shape* run = nullptr;
     // Shapes sharing a texture and blending one after the other go to SDL in one call.
     auto submit = [&] {
         if (run && filled > runStart) {
-            batch_.submit(run->texture, run->blend, std::span(sorted_).subspan(runStart, filled - runStart));
+            batch_.submit(run->texture, run->blend, vertices,
+                          std::span<const int>(sortedCorners_).subspan(runStart, filled - runStart));
         }
         runStart = filled;
     };
@@ -166,9 +167,8 @@ void ScenePainter::drawSorted() {
             submit();
         }
         run = &shape;
-        // Most shapes are one triangle: a plain loop beats a call to memmove for three vertices.
         for (std::uint32_t k = 0; k < shape.vertexCount; ++k) {
-            sorted_[filled + k] = vertices[shape.firstVertex + k];
+            sortedCorners_[filled + k] = static_cast<int>(shape.firstVertex + k);
         }
         filled += shape.vertexCount;
     }

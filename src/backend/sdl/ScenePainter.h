@@ -91,6 +91,7 @@ private:
     struct MeshPass {
         const engine::Mesh* mesh = nullptr;
         engine::Matrix4x4 modelView;
+        engine::Matrix4x4 viewToModel; // its inverse
         engine::Matrix4x4 normalMatrix;
         engine::Color albedo;
         bool smooth = false;
@@ -139,7 +140,7 @@ private:
     std::uint64_t frame_ = 0;
     // Reused from frame to frame, so a steady scene draws without allocating.
     ShapeList frameShapes_;
-    std::vector<SDL_Vertex> sorted_;
+    std::vector<int> sortedCorners_; // indices into frameShapes_.vertices, in drawing order
     DepthOrder order_;
     FaceNormals faceNormals_;
     std::map<engine::ObjectId, CachedRenderer> renderers_;

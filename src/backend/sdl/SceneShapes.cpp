@@ -4,8 +4,8 @@
 #include "engine/Runtime.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ void ScenePainter::drawMesh(const engine::MeshRenderer& renderer, const engine::
     beginMesh(*mesh, view_.worldToCamera * model);
     // The camera in the mesh's own space, where the corners' order tells the front from the back
     // even under a mirroring scale; in the camera's space such a scale turns the order around.
-    engine::Vector3 eye = movedPoint(pass_.modelView.inverse(), engine::Vector3::zero());
+    engine::Vector3 eye = movedPoint(pass_.viewToModel, engine::Vector3::zero());
     float outwardsSign = determinant3(model) < 0.0f ? -1.0f : 1.0f;
 
     const auto& positions = mesh->vertices();
@@ -176,7 +176,8 @@ void ScenePainter::drawMesh(const engine::MeshRenderer& renderer, const engine::
 void ScenePainter::beginMesh(const engine::Mesh& mesh, const engine::Matrix4x4& modelView) {
     std::size_t count = mesh.vertices().size();
     pass_.modelView = modelView;
-    pass_.normalMatrix = pass_.smooth ? modelView.inverse().transpose() : engine::Matrix4x4::identity();
+    pass_.viewToModel = modelView.inverse();
+    pass_.normalMatrix = pass_.smooth ? pass_.viewToModel.transpose() : engine::Matrix4x4::identity();
     meshView_.resize(count);
     meshClip_.resize(count);
     meshScreen_.resize(count);
@@ -202,17 +203,9 @@ void ScenePainter::finishNewVertex(std::size_t i) {
 }
 
 void ScenePainter::addParticles(engine::Runtime& runtime) {
-    for (const engine::Scene* scene : runtime.scenes().loadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (!object->activeInHierarchy() || object->isDestroying()) {
-                continue;
-            }
-            for (const auto& component : object->components()) {
-                if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(component.get());
-                    system && system->isActiveAndEnabled()) {
-                    addParticleSystem(*system);
-                }
-            }
+    for (const engine::ParticleSystem* system : runtime.service<engine::RenderRegistry>().particleSystems()) {
+        if (system->isActiveAndEnabled()) {
+            addParticleSystem(*system);
         }
     }
 }

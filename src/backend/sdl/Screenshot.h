@@ -1,18 +1,13 @@
 #pragma once
 
+#include "backend/sdl/ScreenshotRequest.h"
+
 #include <SDL.h>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace backend::sdl {
-
-// A picture of frame `frame` (counted from 1, as Time::frameCount counts) to be written to `file`.
-struct ScreenshotRequest {
-    std::filesystem::path file;
-    std::int64_t frame = 1;
-};
 
 // Takes the requested screenshot once its frame has been drawn.
 class Screenshotter {

@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Trace.h"
 #include "engine/time/Clock.h"
 
 namespace backend {
@@ -11,6 +12,14 @@ namespace {
 
 // While held, the backend looks for the focus coming back this often.
 constexpr int HeldWaitMs = 100;
+
+// Which renderer draws, and what the test pictures took when it was chosen by measuring (-1 for
+// one that was not tried).
+void traceRendererChoice(const sdl::Window& window) {
+    engine::Trace::record("renderer", {{"name", window.accelerated() ? "gl" : "software"},
+                                       {"software_trial_ms", window.softwareTrialMs().value_or(-1.0)},
+                                       {"gl_trial_ms", window.glTrialMs().value_or(-1.0)}});
+}
 
 } // namespace
 
@@ -24,6 +33,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(engine::Runtime& runtime, SdlSettin
     if (!window) {
         return nullptr;
     }
+    traceRendererChoice(*window);
     std::unique_ptr<SdlBackend> backend(
         new SdlBackend(std::move(settings), std::move(video), std::move(window)));
     backend->followWindowSize(runtime);

@@ -1,6 +1,7 @@
 #include "backend/sdl/Video.h"
 
 #include "backend/sdl/LeakScope.h"
+#include "backend/sdl/RendererTrial.h"
 
 #include <cstdlib>
 #include <string>
@@ -36,11 +37,17 @@ void primeDriver(SDL_Renderer* renderer) {
     SDL_RenderFlush(renderer);
 }
 
-} // namespace
-
-bool displayAvailable() {
-    return InBrowser || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+// The renderer asked for (accelerated, else software), ready to draw; null when SDL cannot make it.
+RendererHandle makeRenderer(SDL_Window* window, bool accelerated) {
+    RendererHandle renderer(
+        SDL_CreateRenderer(window, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
+    if (renderer && accelerated) {
+        primeDriver(renderer.get());
+    }
+    return renderer;
 }
+
+} // namespace
 
 std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     // The software renderer draws into the window's own surface: routing that through OpenGL
@@ -93,29 +100,46 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     if (settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         size = windowSizeFor(size, desktop);
     }
-    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         size.x, size.y, flags));
+    WindowHandle window(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                         size.y, flags));
     if (!window) {
         fail(why, "cannot open a window");
         return nullptr;
     }
-    RendererHandle renderer;
-    bool accelerated = false;
-    if (settings.preferAccelerated) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-        accelerated = renderer != nullptr;
-    }
-    if (accelerated) {
-        primeDriver(renderer.get());
-    }
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    bool accelerated = settings.renderer == RendererChoice::Gl;
+    RendererHandle renderer = makeRenderer(window.get(), accelerated);
+    if (!renderer && accelerated) {
+        accelerated = false;
+        renderer = makeRenderer(window.get(), false);
     }
     if (!renderer) {
         fail(why, "cannot draw into the window");
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(std::move(window), std::move(renderer), accelerated));
+    std::unique_ptr<Window> opened(new Window(std::move(window), std::move(renderer), accelerated));
+    if (settings.renderer == RendererChoice::Faster) {
+        opened->chooseFasterRenderer(size.x, size.y);
+    }
+    return opened;
+}
+
+// Tries the software renderer, then OpenGL, on a test picture the size of the window, and keeps
+// the faster; the software one when OpenGL cannot be had.
+void Window::chooseFasterRenderer(int width, int height) {
+    constexpr SDL_Color Black{0, 0, 0, 255};
+    softwareTrialMs_ = timeTrialPicture(renderer_.get(), width, height, Black);
+    renderer_.reset();
+    RendererHandle gl = makeRenderer(window_.get(), true);
+    if (gl) {
+        glTrialMs_ = timeTrialPicture(gl.get(), width, height, Black);
+        if (*glTrialMs_ < *softwareTrialMs_) {
+            renderer_ = std::move(gl);
+            accelerated_ = true;
+            return;
+        }
+        gl.reset();
+    }
+    renderer_ = makeRenderer(window_.get(), false);
 }
 
 Window::Window(WindowHandle window, RendererHandle renderer, bool accelerated)
@@ -188,9 +212,7 @@ void Window::toggleFullscreen() {
 #endif
 }
 
-bool Window::fillsDisplay() const {
-    return restore_.has_value();
-}
+bool Window::fillsDisplay() const { return restore_.has_value(); }
 
 std::unique_ptr<SoftwareTarget> SoftwareTarget::make(int width, int height, std::string* why) {
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/SdlModule.h"
 #include "backend/sdl/SdlHandles.h"
 
 #include <memory>
@@ -7,9 +8,6 @@
 #include <string>
 
 namespace backend::sdl {
-
-// Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
-bool displayAvailable();
 
 // SDL's video subsystem, started for as long as this lives.
 class VideoSubsystem {
@@ -32,9 +30,9 @@ struct WindowSettings {
     // A desktop smaller than the asked size on either side gets a window of its own usable size
     // instead, so the whole picture is in view from the first frame.
     bool fitDesktop = false;
-    // The accelerated renderer where SDL offers one (OpenGL, also on a software GL), else SDL's
-    // software renderer; false asks for the software renderer outright.
-    bool preferAccelerated = true;
+    // Gl draws with SDL's accelerated renderer (OpenGL, also on a software GL) and falls back to
+    // its software renderer where SDL offers none.
+    RendererChoice renderer = RendererChoice::Gl;
 };
 
 // The size a window of `asked` gets on a desktop whose usable area is `desktop` (empty when
@@ -52,6 +50,10 @@ public:
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool accelerated() const { return accelerated_; }
+    // What the test pictures took to draw when the renderer was chosen by measuring, in ms per
+    // frame; nothing for a renderer that was not tried.
+    std::optional<double> softwareTrialMs() const { return softwareTrialMs_; }
+    std::optional<double> glTrialMs() const { return glTrialMs_; }
     // Drawing pixels, and the window's own size in points (mouse positions come in points).
     int pixelWidth() const;
     int pixelHeight() const;
@@ -63,10 +65,13 @@ public:
 
 private:
     Window(WindowHandle window, RendererHandle renderer, bool accelerated);
+    void chooseFasterRenderer(int width, int height);
 
     WindowHandle window_;
     RendererHandle renderer_;
     bool accelerated_;
+    std::optional<double> softwareTrialMs_;
+    std::optional<double> glTrialMs_;
     // The windowed place and size to go back to, while the window fills the display.
     std::optional<SDL_Rect> restore_;
 };

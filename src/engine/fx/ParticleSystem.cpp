@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Trace.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 
@@ -45,12 +46,14 @@ void ParticleSystem::stop(bool clearParticles) {
 }
 
 void ParticleSystem::onEnable() {
+    Runtime::current().service<RenderRegistry>().add(this);
     if (settings_.playOnAwake) {
         play();
     }
 }
 
 void ParticleSystem::onDisable() {
+    Runtime::current().service<RenderRegistry>().remove(this);
     stop(true);
 }
 

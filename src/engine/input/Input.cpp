@@ -36,12 +36,10 @@ void InputSystem::touchEnded(int fingerId, Vector2 position) {
 void InputSystem::touchCanceled(int fingerId) { queued_.push_back({EventKind::TouchCanceled, fingerId, {}, 0.0f}); }
 
 void InputSystem::beginFrame() {
-    for (Switch& s : keys_) {
-        s.down = s.up = s.changed = false;
+    for (Switch* s : changedSwitches_) {
+        s->down = s->up = s->changed = false;
     }
-    for (Switch& s : mouseButtons_) {
-        s.down = s.up = s.changed = false;
-    }
+    changedSwitches_.clear();
     wheel_ = 0.0f;
     std::erase_if(tracked_, [](const TrackedTouch& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
@@ -83,6 +81,7 @@ bool InputSystem::applySwitch(Switch& state, bool pressed) {
     state.down = pressed;
     state.up = !pressed;
     state.changed = true;
+    changedSwitches_.push_back(&state);
     return true;
 }
 

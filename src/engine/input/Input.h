@@ -28,6 +28,11 @@ class InputSystem {
 public:
     static constexpr int MouseButtons = 3;
 
+    InputSystem() = default;
+    // It keeps pointers to its own switches.
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
     void keyDown(KeyCode key);
     void keyUp(KeyCode key);
     void mouseMoved(Vector2 position);
@@ -89,6 +94,8 @@ private:
     std::vector<Event> deferred_;
     std::array<Switch, static_cast<std::size_t>(KeyCode::Count)> keys_{};
     std::array<Switch, MouseButtons> mouseButtons_{};
+    // The keys and buttons that changed this frame: the next frame clears only those.
+    std::vector<Switch*> changedSwitches_;
     Vector2 mousePosition_;
     Vector2 mouseDelta_;
     Vector2 lastMousePosition_;

@@ -1,6 +1,7 @@
 #include "engine/input/VirtualJoystick.h"
 
 #include "engine/input/Gestures.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void VirtualJoystick::onDisable() {
 }
 
 Rect VirtualJoystick::screenArea() const {
-    auto* rect = dynamic_cast<const RectTransform*>(transform());
+    auto* rect = finalCast<const RectTransform>(transform());
     return rect ? rect->screenRect() : area;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/net/WebRequestSystem.h"
-#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 namespace {
@@ -25,9 +25,6 @@ const char* encodingName(AudioType type) {
 } // namespace
 
 WebRequest WebRequest::start(std::shared_ptr<WebTransfer> transfer) {
-    if (!transfer->done) {
-        transfer->prepare(requests().timeouts);
-    }
     requests().start(transfer);
     return WebRequest(std::move(transfer));
 }
@@ -110,11 +107,8 @@ std::shared_ptr<AudioClip> WebRequest::audioClip() const {
 }
 
 void WebRequest::await_suspend(Routine::Handle routine) const {
-    detail::WakeRecord& record = *routine.promise().record;
-    record.wake = detail::Wake::Condition;
-    record.condition = {[](const void* transfer) { return static_cast<const WebTransfer*>(transfer)->done; },
-                        transfer_.get()};
-    RoutineScheduler::park(record, routine);
+    detail::suspendUntil(routine, {[](const void* transfer) { return static_cast<const WebTransfer*>(transfer)->done; },
+                                   transfer_.get()});
 }
 
 } // namespace engine

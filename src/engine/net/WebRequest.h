@@ -72,6 +72,7 @@ public:
     std::shared_ptr<Texture> texture() const;
     std::shared_ptr<AudioClip> audioClip() const;
 
+    static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
     WebRequest await_resume() const { return *this; }

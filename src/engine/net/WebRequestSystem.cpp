@@ -1,8 +1,13 @@
 #include "engine/net/WebRequestSystem.h"
 
+#include "engine/Runtime.h"
+#include "engine/net/TransferJob.h"
+#include "engine/net/WebWorker.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -10,8 +15,7 @@ namespace {
 // Adds the time of its scope to a frame's total.
 class FrameTimer {
 public:
-    explicit FrameTimer(std::chrono::nanoseconds& total)
-        : total_(total), start_(std::chrono::steady_clock::now()) {}
+    explicit FrameTimer(std::chrono::nanoseconds& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
     ~FrameTimer() { total_ += std::chrono::steady_clock::now() - start_; }
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;
@@ -23,22 +27,35 @@ private:
 
 } // namespace
 
+WebRequestSystem::WebRequestSystem() {
+    Runtime::current().addFrameHook(FramePhase::BeforeRoutines, [this] { poll(); });
+}
+
+WebRequestSystem::~WebRequestSystem() {
+    worker_.reset();
+    for (const std::shared_ptr<WebTransfer>& transfer : running_) {
+        transfer->failLocally(WebTransfer::Failure::Network, "the game ended before the request completed");
+        traceCompletion(*transfer);
+    }
+}
+
 std::shared_ptr<WebTransfer> WebRequestSystem::make(std::string method, std::string url, ResponseKind kind) {
     return std::make_shared<WebTransfer>(nextSerial_++, std::move(method), std::move(url), kind);
 }
 
 void WebRequestSystem::start(std::shared_ptr<WebTransfer> transfer) {
     FrameTimer timer(frameSoFar_);
-    Trace::record("web_request", {{"request", static_cast<std::int64_t>(transfer->serial)},
-                                  {"method", transfer->method},
-                                  {"url", transfer->url}});
-    if (!transfer->done) {
-        launch(*transfer);
-    }
-    if (transfer->done) {
+    std::unique_ptr<TransferJob> job = transfer->done ? nullptr : transfer->prepare(timeouts);
+    Trace::record("web_request",
+                  {{"request", static_cast<std::int64_t>(transfer->serial)}, {"method", transfer->method}, {"url", transfer->url}});
+    if (!job) {
         traceCompletion(*transfer);
         return;
     }
+    if (!worker_) {
+        worker_ = std::make_unique<WebWorker>(MaxConnections);
+    }
+    worker_->submit(std::move(job));
     running_.push_back(std::move(transfer));
 }
 
@@ -52,6 +69,24 @@ void WebRequestSystem::poll() {
     frameSoFar_ = {};
 }
 
+void WebRequestSystem::advance() {
+    if (running_.empty()) {
+        return;
+    }
+    if (std::string fault = worker_->takeFault(); !fault.empty()) {
+        Diagnostics::error(fault);
+    }
+    for (const std::unique_ptr<TransferJob>& job : worker_->takeFinished()) {
+        auto found = std::find_if(running_.begin(), running_.end(),
+                                  [&](const auto& t) { return t->serial == job->serial(); });
+        assert(found != running_.end() && "the network thread finished a request this system did not start");
+        std::shared_ptr<WebTransfer> transfer = std::move(*found);
+        running_.erase(found);
+        transfer->complete(*job);
+        traceCompletion(*transfer);
+    }
+}
+
 void WebRequestSystem::traceCompletion(const WebTransfer& transfer) {
     using Failure = WebTransfer::Failure;
     Trace::record("web_response", {{"request", static_cast<std::int64_t>(transfer.serial)},
@@ -60,16 +95,6 @@ void WebRequestSystem::traceCompletion(const WebTransfer& transfer) {
                                    {"network_error", transfer.failure == Failure::Network},
                                    {"http_error", transfer.failure == Failure::Http},
                                    {"data_error", transfer.failure == Failure::Data}});
-}
-
-void WebRequestSystem::abandonAll(const std::string& why) {
-    std::vector<std::shared_ptr<WebTransfer>> abandoned = std::move(running_);
-    running_.clear();
-    for (const std::shared_ptr<WebTransfer>& transfer : abandoned) {
-        detach(*transfer);
-        transfer->failLocally(WebTransfer::Failure::Network, why);
-        traceCompletion(*transfer);
-    }
 }
 
 } // namespace engine

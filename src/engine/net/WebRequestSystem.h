@@ -10,10 +10,13 @@
 
 namespace engine {
 
-// The runtime's web requests: on one libcurl multi handle natively, through the browser's fetch
-// in the web build. `poll` advances them without ever waiting (the main loop calls it once per
-// frame, before the routines resume) and completes the finished ones, so a routine awaiting one
-// resumes in the same frame.
+class WebWorker;
+
+// The runtime's web requests. They run on a network thread of their own (started with the first
+// request that leaves the machine), so the frame thread never waits for the network, not even to
+// resolve a name or open a connection. `poll` (which the main loop calls once per frame, before
+// the routines resume) takes the answers that have arrived and completes their requests, so a
+// routine awaiting one resumes in the same frame.
 class WebRequestSystem {
 public:
     // Open connections at most, to all servers together; later requests wait for a free one, so
@@ -27,7 +30,7 @@ public:
     WebRequestSystem& operator=(const WebRequestSystem&) = delete;
 
     std::shared_ptr<WebTransfer> make(std::string method, std::string url, ResponseKind kind);
-    // Starts a prepared transfer, or completes at once one that failed locally.
+    // Starts a transfer, or completes at once one that fails locally.
     void start(std::shared_ptr<WebTransfer> transfer);
     void poll();
     std::size_t runningCount() const { return running_.size(); }
@@ -39,20 +42,13 @@ public:
     WebTimeouts timeouts;
 
 private:
-    // Transport-specific: advances the running transfers and finishes those that are done.
     void advance();
     void traceCompletion(const WebTransfer& transfer);
-    void abandonAll(const std::string& why);
-    // Transport-specific: hands a prepared transfer to the transport (failing it locally when
-    // that is refused), and takes a running one back from it.
-    void launch(WebTransfer& transfer);
-    void detach(WebTransfer& transfer);
 
     std::chrono::nanoseconds frameSoFar_{0};
     std::chrono::nanoseconds longestFrame_{0};
     std::int64_t polledFrames_ = 0;
-    // libcurl's multi handle natively; unused by the browser's fetch.
-    void* multi_ = nullptr;
+    std::unique_ptr<WebWorker> worker_;
     std::vector<std::shared_ptr<WebTransfer>> running_;
     std::uint64_t nextSerial_ = 1;
 };

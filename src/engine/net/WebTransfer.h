@@ -4,38 +4,34 @@
 #include "engine/net/WebRequest.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
 
 class Texture;
-struct TransportHandle;
+class TransferJob;
 
 // What a request does with the answer's body.
 enum class ResponseKind { Text, File, Texture, Audio };
 
-// The state of one request: its transport's handle while it runs (libcurl natively, the
-// browser's fetch in the web build), its answer once it is done. Shared by the handles the game
-// holds and by the request system while it runs.
+// The state of one request as the game sees it, on the frame thread: what was asked for, and the
+// answer once it is done. Shared by the handles the game holds and by the request system while
+// it runs; the network thread works on a TransferJob of its own and never touches this.
 struct WebTransfer {
     enum class Failure { None, Network, Http, Data };
 
     WebTransfer(std::uint64_t serial, std::string method, std::string url, ResponseKind kind);
-    ~WebTransfer();
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
 
-    // Makes the transport's handle; on a problem the transfer is done at once, failed locally.
-    void prepare(const WebTimeouts& timeouts);
+    // The job the network thread runs; nothing when the request failed here already (a URL that
+    // is not to be sent, a download file that cannot be written), and is done.
+    std::unique_ptr<TransferJob> prepare(const WebTimeouts& timeouts);
     void failLocally(Failure kind, std::string why);
-    // Once the transport is done: the status, and why no answer came (none when one did).
-    void finish(long status, std::optional<std::string> networkError);
-    // Takes the next piece of the answer's body; false once it cannot be kept (a file error).
-    bool receive(const char* data, std::size_t size);
+    // Takes the answer of the job that ran it.
+    void complete(TransferJob& job);
 
     const std::uint64_t serial;
     const std::string method;
@@ -45,8 +41,6 @@ struct WebTransfer {
     std::filesystem::path target;
     AudioType audioType = AudioType::WAV;
 
-    // The transport's own state while the request runs (TransportHandle.h).
-    std::unique_ptr<TransportHandle> handle;
     bool done = false;
     long responseCode = 0;
     Failure failure = Failure::None;
@@ -54,19 +48,6 @@ struct WebTransfer {
     std::string body;
     std::shared_ptr<Texture> texture;
     std::shared_ptr<AudioClip> clip;
-
-private:
-    bool openPartialFile();
-    // Transport-specific: makes the handle, or fails the transfer locally.
-    void openTransport(const WebTimeouts& timeouts);
-    void deliver();
-    void completeFile();
-    void decode();
-    void release();
-
-    std::filesystem::path partial_;
-    std::FILE* file_ = nullptr;
-    std::string fileError_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/scene/GameObject.h"
 
 #include <btBulletCollisionCommon.h>
@@ -22,15 +23,15 @@ constexpr float BoxMargin = 0.04f;
 
 std::optional<StaticColliders::Key> keyOf(const Collider& collider) {
     int layer = collider.gameObject()->layer();
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    if (const auto* box = finalCast<const BoxCollider>(&collider)) {
         shapecast::BoxShape shape = box->worldShape();
         return StaticColliders::Key{Box, shape.center, shape.rotation, shape.halfExtents, layer};
     }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    if (const auto* sphere = finalCast<const SphereCollider>(&collider)) {
         shapecast::SphereShape shape = sphere->worldShape();
         return StaticColliders::Key{Sphere, shape.center, Quaternion::identity(), {shape.radius, 0, 0}, layer};
     }
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    if (const auto* capsule = finalCast<const CapsuleCollider>(&collider)) {
         shapecast::CapsuleShape shape = capsule->worldShape();
         Vector3 axis = shape.b - shape.a;
         float length = axis.magnitude();

@@ -3,17 +3,13 @@
 namespace engine {
 namespace {
 
-template <class Map, class T> void put(Map& map, std::string_view property, T value) {
-    if (auto found = map.find(property); found != map.end()) {
-        found->second = value;
-    } else {
-        map.emplace(std::string(property), value);
-    }
+template <class List, class T> void put(List& list, std::string_view property, T value) {
+    list.put(property, value);
 }
 
-template <class Map, class T> T read(const Map& map, std::string_view property, T fallback) {
-    auto found = map.find(property);
-    return found != map.end() ? found->second : fallback;
+template <class List, class T> T read(const List& list, std::string_view property, T fallback) {
+    const T* found = list.find(property);
+    return found ? *found : fallback;
 }
 
 } // namespace
@@ -52,8 +48,8 @@ Vector2 Material::getTextureOffset(std::string_view property) const {
 }
 
 Color Material::mainColor() const {
-    if (auto base = colors_.find("_BaseColor"); base != colors_.end()) {
-        return base->second;
+    if (const Color* base = colors_.find("_BaseColor")) {
+        return *base;
     }
     return read(colors_, "_Color", Color::white());
 }

@@ -5,11 +5,11 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Texture.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -52,7 +52,32 @@ public:
     bool isTransparent() const { return mainColor().a < 1.0f; }
 
 private:
-    template <class T> using Properties = std::map<std::string, T, std::less<>>;
+    // A material holds a handful of properties, read and set every frame: a look along a short
+    // list beats a tree.
+    template <class T> class Properties {
+    public:
+        const T* find(std::string_view property) const {
+            for (const auto& [name, value] : entries_) {
+                if (name == property) {
+                    return &value;
+                }
+            }
+            return nullptr;
+        }
+        bool contains(std::string_view property) const { return find(property) != nullptr; }
+        void put(std::string_view property, T value) {
+            for (auto& [name, stored] : entries_) {
+                if (name == property) {
+                    stored = value;
+                    return;
+                }
+            }
+            entries_.emplace_back(std::string(property), value);
+        }
+
+    private:
+        std::vector<std::pair<std::string, T>> entries_;
+    };
 
     std::string name_;
     Properties<Color> colors_;

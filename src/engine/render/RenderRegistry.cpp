@@ -28,6 +28,9 @@ void RenderRegistry::remove(MeshRenderer* renderer) {
 void RenderRegistry::remove(Light* light) {
     std::erase(lights_, light);
 }
+void RenderRegistry::remove(ParticleSystem* system) {
+    std::erase(particleSystems_, system);
+}
 
 std::vector<Camera*> RenderRegistry::cameras() const {
     return live(cameras_);

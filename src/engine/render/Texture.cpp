@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -23,12 +24,10 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 }
 
 std::shared_ptr<Texture> Texture::solid(std::string name, int width, int height, Color color) {
+    const std::uint8_t bytes[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = toByte(color.r);
-        rgba[i + 1] = toByte(color.g);
-        rgba[i + 2] = toByte(color.b);
-        rgba[i + 3] = toByte(color.a);
+        std::copy(bytes, bytes + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return std::make_shared<Texture>(std::move(name), width, height, std::move(rgba));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -112,7 +114,13 @@ T* GameObject::getComponent() const {
         if (component->isDestroying()) {
             continue;
         }
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        T* match = nullptr;
+        if constexpr (std::is_final_v<T>) {
+            match = finalCast<T>(component.get());
+        } else {
+            match = dynamic_cast<T*>(component.get());
+        }
+        if (match) {
             return match;
         }
     }

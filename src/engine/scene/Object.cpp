@@ -11,11 +11,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-    bool reserved = false;
-};
+using Slot = detail::ObjectSlot;
 
 // Objects live on the main thread only, so one process-wide table serves every runtime.
 struct Registry {
@@ -29,6 +25,7 @@ struct Registry {
             return index;
         }
         slots.push_back(Slot{});
+        detail::objectTable = {slots.data(), slots.size()};
         return static_cast<std::uint32_t>(slots.size() - 1);
     }
 };
@@ -60,16 +57,9 @@ Object::~Object() {
     registry().freeSlots.push_back(id_.index);
 }
 
-Object* Object::resolve(ObjectId id) {
-    const Registry& r = registry();
-    if (id.index == 0 || id.index >= r.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = r.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 namespace detail {
+
+constinit ObjectTable objectTable;
 
 ObjectId reserveObjectId() {
     Registry& r = registry();

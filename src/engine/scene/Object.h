@@ -29,12 +29,37 @@ public:
 
     ObjectId id() const { return id_; }
 
-    // The live object with this id, or null once it has been destroyed.
+    // The live object with this id, or null once it has been destroyed. Inline: handles are read
+    // millions of times a second (a path search reads every cell it passes through one).
     static Object* resolve(ObjectId id);
 
 private:
     ObjectId id_;
 };
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    bool reserved = false;
+};
+// The slots of every object, published by the registry each time it grows; empty until the
+// first object is made, so a handle read before that finds nothing.
+struct ObjectTable {
+    const ObjectSlot* slots = nullptr;
+    std::size_t count = 0;
+};
+extern constinit ObjectTable objectTable;
+} // namespace detail
+
+inline Object* Object::resolve(ObjectId id) {
+    const detail::ObjectTable& table = detail::objectTable;
+    if (id.index == 0 || id.index >= table.count) {
+        return nullptr;
+    }
+    const detail::ObjectSlot& slot = table.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 namespace detail {
 // While an object tree is being copied, handles that point into the original tree are

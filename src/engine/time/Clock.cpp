@@ -18,6 +18,7 @@ void Clock::beginFrame(double unscaledDelta) {
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     fixedOwed_ += scaled;
+    publishDeltaTime();
 }
 
 int Clock::takeFixedSteps() {
@@ -30,9 +31,13 @@ int Clock::takeFixedSteps() {
 void Clock::beginFixedStep() {
     fixedTime_ += FixedStep;
     inFixedStep_ = true;
+    publishDeltaTime();
 }
 
-void Clock::endFixedStep() { inFixedStep_ = false; }
+void Clock::endFixedStep() {
+    inFixedStep_ = false;
+    publishDeltaTime();
+}
 
 bool Clock::setTimeScale(float scale) {
     scale = std::max(scale, 0.0f);

@@ -42,10 +42,19 @@ public:
 
     // The clock of the running runtime.
     static const Clock& active() { return *active_; }
+    // Its deltaTime(), kept apart: every update and routine of every frame reads it.
+    static float activeDeltaTime() { return activeDeltaTime_; }
 
 private:
     friend class Runtime;
     static inline Clock* active_ = nullptr;
+    static inline float activeDeltaTime_ = 0.0f;
+
+    void publishDeltaTime() const {
+        if (active_ == this) {
+            activeDeltaTime_ = deltaTime();
+        }
+    }
 
     std::int64_t frameCount_ = 0;
     double time_ = 0.0;
@@ -64,7 +73,7 @@ private:
 // The game's view of the clocks of the running runtime.
 class Time {
 public:
-    static float deltaTime() { return Clock::active().deltaTime(); }
+    static float deltaTime() { return Clock::activeDeltaTime(); }
     static float unscaledDeltaTime() { return Clock::active().unscaledDeltaTime(); }
     static float time() { return static_cast<float>(Clock::active().time()); }
     static float unscaledTime() { return static_cast<float>(Clock::active().unscaledTime()); }

@@ -17,40 +17,54 @@ namespace engine {
 // Routines are member functions that take their parameters by value: the routine outlives the
 // call that starts it.
 
+namespace detail {
+
+// Records how `routine` suspends, in the scheduler that is resuming it.
+inline void suspend(Routine::Handle routine, Wake wake) {
+    Suspension& suspension = *routine.promise().suspension;
+    suspension.resumePoint = routine;
+    suspension.wake = wake;
+}
+
+inline void suspendFor(Routine::Handle routine, Wake wake, double seconds) {
+    suspend(routine, wake);
+    routine.promise().suspension->seconds = seconds;
+}
+
+inline void suspendUntil(Routine::Handle routine, WakeCondition condition) {
+    suspend(routine, Wake::Condition);
+    routine.promise().suspension->condition = condition;
+}
+
+} // namespace detail
+
 struct WaitSeconds {
+    static constexpr bool IsRoutineWait = true;
     double seconds;
     bool realtime;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const {
-        const Clock& clock = Clock::active();
-        detail::WakeRecord& record = *routine.promise().record;
-        record.wake = realtime ? detail::Wake::RealTime : detail::Wake::ScaledTime;
-        record.wakeAt = (realtime ? clock.unscaledTime() : clock.time()) + seconds;
-        RoutineScheduler::park(record, routine);
+        detail::suspendFor(routine, realtime ? detail::Wake::RealTime : detail::Wake::ScaledTime, seconds);
     }
     void await_resume() const noexcept {}
 };
 
 struct WaitFrame {
+    static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const {
-        detail::WakeRecord& record = *routine.promise().record;
-        record.wake = detail::Wake::Frame;
-        RoutineScheduler::park(record, routine);
-    }
+    void await_suspend(Routine::Handle routine) const { detail::suspend(routine, detail::Wake::Frame); }
     void await_resume() const noexcept {}
 };
 
 template <class Condition>
 struct WaitUntil {
+    static constexpr bool IsRoutineWait = true;
     Condition condition;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle routine) const {
-        detail::WakeRecord& record = *routine.promise().record;
-        record.wake = detail::Wake::Condition;
-        record.condition = {[](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); },
-                            this};
-        RoutineScheduler::park(record, routine);
+        detail::suspendUntil(
+            routine, {[](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); },
+                      this});
     }
     void await_resume() const noexcept {}
 };

@@ -39,59 +39,115 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component* owner) {
     if (!root) {
         return {};
     }
-    detail::WakeRecord& record = root.promise().own;
-    record.resumePoint = root;
-    record.suspendedInFrame = clock_.frameCount() - 1;
-    Entry entry{nextSerial_++, root, owner ? owner->id() : ObjectId{}};
-    entries_.push_back(entry);
+    if (std::int64_t frame = clock_.frameCount(); frame != lastStartFrame_) {
+        lastStartFrame_ = frame;
+        firstStartedInFrame_ = waits_.size();
+    }
+    root.promise().suspension = &suspension_;
+    std::uint64_t serial = nextSerial_++;
+    Wait& wait = waits_.emplace_back();
+    wait.resumePoint = root;
+    wait.wake = detail::Wake::Frame;
+    entries_.emplace_back(serial, root, owner ? owner->id() : ObjectId{});
     if (owner) {
         ++owner->routineCount_;
     }
-    run(entries_.size() - 1);
-    return RoutineHandle{entry.serial};
+    // A routine may start another one before it suspends: it then finds its own record as it was.
+    detail::Suspension outer = suspension_;
+    startedFrom_.push_back(resuming_);
+    resume(waits_.size() - 1);
+    resuming_ = startedFrom_.back();
+    startedFrom_.pop_back();
+    suspension_ = outer;
+    return RoutineHandle{serial};
 }
 
-void RoutineScheduler::run(std::size_t index) {
-    Routine::Handle root = entries_[index].root;
-    detail::WakeRecord& record = recordOf(entries_[index]);
-    record.running = true;
-    record.resumePoint.resume();
-    record.running = false;
-    if (root.done() || record.stopRequested) {
-        if (root.done() && root.promise().failure) {
-            Log::error("routine failed: " + describe(root.promise().failure));
-        }
-        // Routines started meanwhile may have grown the vector: look the entry up again.
-        finish(entries_[index]);
+void RoutineScheduler::resume(std::size_t index) {
+    std::coroutine_handle<> point = waits_[index].resumePoint;
+    resuming_ = index;
+    point.resume();
+    afterResume(index);
+}
+
+void RoutineScheduler::resumeFromFrameWait(std::size_t index) {
+    std::coroutine_handle<> point = waits_[index].resumePoint;
+    std::uint64_t stops = deferredStops_;
+    resuming_ = index;
+    point.resume();
+    if (suspension_.resumePoint != point || suspension_.wake != detail::Wake::Frame || stops != deferredStops_) {
+        afterResume(index);
     }
 }
 
-void RoutineScheduler::finish(Entry& entry) {
+void RoutineScheduler::afterResume(std::size_t index) {
+    // Routines started meanwhile may have grown the arrays: they are indexed anew here.
+    if (suspension_.wake == detail::Wake::Finished) {
+        if (std::exception_ptr failure = std::exchange(suspension_.failure, {})) {
+            Log::error("routine failed: " + describe(failure));
+        }
+        finish(index);
+    } else if (waits_[index].stopRequested) {
+        finish(index);
+    } else {
+        settle(index);
+    }
+}
+
+// Copies the routine's new wait from the awaiter's record, with the time it wakes at.
+void RoutineScheduler::settle(std::size_t index) {
+    waits_[index].resumePoint = suspension_.resumePoint;
+    waits_[index].wake = suspension_.wake;
+    Entry& entry = entries_[index];
+    switch (suspension_.wake) {
+    case detail::Wake::ScaledTime:
+        entry.wakeAt = clock_.time() + suspension_.seconds;
+        break;
+    case detail::Wake::RealTime:
+        entry.wakeAt = clock_.unscaledTime() + suspension_.seconds;
+        break;
+    case detail::Wake::Condition:
+        entry.condition = suspension_.condition;
+        break;
+    case detail::Wake::Frame:
+    case detail::Wake::Finished:
+        break;
+    }
+}
+
+void RoutineScheduler::finish(std::size_t index) {
+    waits_[index].wake = detail::Wake::Finished;
+    Entry& entry = entries_[index];
     Routine::Handle root = std::exchange(entry.root, {});
-    if (auto* owner = static_cast<Component*>(Object::resolve(entry.owner))) {
-        --owner->routineCount_;
+    if (auto* component = static_cast<Component*>(Object::resolve(entry.owner))) {
+        --component->routineCount_;
     }
     hasFinished_ = true;
     root.destroy();
 }
 
-RoutineScheduler::Entry* RoutineScheduler::find(std::uint64_t serial) {
+std::size_t RoutineScheduler::find(std::uint64_t serial) const {
     auto found = std::lower_bound(entries_.begin(), entries_.end(), serial,
                                   [](const Entry& e, std::uint64_t s) { return e.serial < s; });
-    return found != entries_.end() && found->serial == serial && found->root ? &*found : nullptr;
+    bool live = found != entries_.end() && found->serial == serial && found->root;
+    return live ? static_cast<std::size_t>(found - entries_.begin()) : entries_.size();
 }
 
-const RoutineScheduler::Entry* RoutineScheduler::find(std::uint64_t serial) const {
-    return const_cast<RoutineScheduler*>(this)->find(serial);
+bool RoutineScheduler::isResuming(std::size_t index) const {
+    return index == resuming_ || std::find(startedFrom_.begin(), startedFrom_.end(), index) != startedFrom_.end();
+}
+
+void RoutineScheduler::stopAt(std::size_t index) {
+    if (isResuming(index)) {
+        waits_[index].stopRequested = true;
+        ++deferredStops_;
+    } else {
+        finish(index);
+    }
 }
 
 void RoutineScheduler::stop(std::uint64_t serial) {
-    if (Entry* entry = find(serial)) {
-        if (recordOf(*entry).running) {
-            recordOf(*entry).stopRequested = true;
-        } else {
-            finish(*entry);
-        }
+    if (std::size_t index = find(serial); index < entries_.size()) {
+        stopAt(index);
     }
 }
 
@@ -101,59 +157,77 @@ void RoutineScheduler::stopAll(Component* owner) {
     }
     ObjectId id = owner->id();
     for (std::size_t i = 0; i < entries_.size() && owner->routineCount_ > 0; ++i) {
-        Entry& entry = entries_[i];
-        if (!entry.root || entry.owner != id) {
-            continue;
-        }
-        if (recordOf(entry).running) {
-            recordOf(entry).stopRequested = true;
-        } else {
-            finish(entry);
+        if (entries_[i].root && entries_[i].owner == id) {
+            stopAt(i);
         }
     }
 }
 
 bool RoutineScheduler::isRunning(std::uint64_t serial) const {
-    const Entry* entry = find(serial);
-    return entry && !recordOf(*entry).stopRequested;
+    std::size_t index = find(serial);
+    return index < entries_.size() && !waits_[index].stopRequested;
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.root; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return static_cast<bool>(e.root); }));
 }
 
-bool RoutineScheduler::isDue(const detail::WakeRecord& record, const Moment& now) {
-    // Nothing resumes in the frame it suspended in.
-    if (record.suspendedInFrame >= now.frame) {
-        return false;
-    }
-    switch (record.wake) {
-    case detail::Wake::Frame:
-        return true;
+bool RoutineScheduler::isDue(std::size_t index, double time, double unscaledTime) {
+    switch (waits_[index].wake) {
     case detail::Wake::ScaledTime:
-        return now.time + WakeTolerance >= record.wakeAt;
+        return time + WakeTolerance >= entries_[index].wakeAt;
     case detail::Wake::RealTime:
-        return now.unscaledTime + WakeTolerance >= record.wakeAt;
+        return unscaledTime + WakeTolerance >= entries_[index].wakeAt;
     case detail::Wake::Condition:
-        return record.condition.holds(record.condition.context);
+        // Game code: the routine resumed last is no longer running.
+        resuming_ = NotResuming;
+        return entries_[index].condition.holds(entries_[index].condition.context);
+    case detail::Wake::Frame:
+    case detail::Wake::Finished:
+        return false;
     }
     return false;
 }
 
 void RoutineScheduler::resumeDue() {
-    // Routines started during this pass ran when they were started; they resume from next frame.
-    std::size_t count = entries_.size();
-    const Moment now{clock_.frameCount(), clock_.time(), clock_.unscaledTime()};
+    // Nothing resumes in the frame it suspended in: routines started in this frame, before this
+    // pass or during it, wait for the next one.
+    std::size_t count = lastStartFrame_ == clock_.frameCount() ? firstStartedInFrame_ : waits_.size();
+    const double time = clock_.time();
+    const double unscaledTime = clock_.unscaledTime();
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry& entry = entries_[i];
-        if (entry.root && isDue(recordOf(entry), now)) {
-            run(i);
+        if (waits_[i].wake == detail::Wake::Frame) {
+            resumeFromFrameWait(i);
+        } else if (isDue(i, time, unscaledTime)) {
+            resume(i);
         }
     }
+    resuming_ = NotResuming;
     if (hasFinished_) {
-        std::erase_if(entries_, [](const Entry& e) { return !e.root; });
-        hasFinished_ = false;
+        sweepFinished();
     }
+}
+
+// Removes the ended routines from both arrays, keeping the order and the start-of-frame mark.
+void RoutineScheduler::sweepFinished() {
+    std::size_t kept = 0;
+    std::size_t firstStarted = firstStartedInFrame_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].root) {
+            if (i < firstStartedInFrame_) {
+                --firstStarted;
+            }
+            continue;
+        }
+        waits_[kept] = waits_[i];
+        entries_[kept] = entries_[i];
+        ++kept;
+    }
+    waits_.resize(kept);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    firstStartedInFrame_ = firstStarted;
+    hasFinished_ = false;
 }
 
 bool RoutineHandle::isRunning() const { return serial_ != 0 && Runtime::current().routines().isRunning(serial_); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -17,18 +18,21 @@ struct WakeCondition {
     const void* context = nullptr;
 };
 
-enum class Wake : std::uint8_t { Frame, ScaledTime, RealTime, Condition };
+enum class Wake : std::uint8_t { Frame, ScaledTime, RealTime, Condition, Finished };
 
-// The wait of a running routine. It lives in the outermost routine's frame; routines awaited
-// inside it write their waits there too, so a wait is recorded without looking anything up.
-struct WakeRecord {
+// How a routine suspended, written by its awaiter into the scheduler while the scheduler resumes
+// it: routines keep no wait of their own, so the scheduler decides what is due without touching
+// their frames.
+struct Suspension {
+    // The innermost routine awaiting (a routine awaited inside another one suspends in its own
+    // frame), or the routine that ended.
     std::coroutine_handle<> resumePoint;
-    double wakeAt = 0.0;
-    WakeCondition condition;
-    std::int64_t suspendedInFrame = 0;
     Wake wake = Wake::Frame;
-    bool running = false;
-    bool stopRequested = false;
+    double seconds = 0.0; // of a timed wait, from the moment of suspending
+    WakeCondition condition;
+    // Thrown out of a routine: rethrown in the routine awaiting it, or reported once the
+    // outermost one ends. Kept here rather than in each frame, so small routines fit one cache line.
+    std::exception_ptr failure;
 };
 
 } // namespace detail
@@ -38,9 +42,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
-        std::exception_ptr failure;
-        detail::WakeRecord own;
-        detail::WakeRecord* record = &own;
+        // Where the routine's awaiters say how it suspends: the scheduler's record, shared by the
+        // routines awaited inside it.
+        detail::Suspension* suspension = nullptr;
 
         // Frames come from a pool of fixed-size blocks: starting a routine in play does not
         // touch the heap once the pool has grown, and frames sit close together in memory.
@@ -53,15 +57,32 @@ public:
             struct ResumeCaller {
                 bool await_ready() noexcept { return false; }
                 std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
-                    std::coroutine_handle<> caller = done.promise().continuation;
-                    return caller ? caller : std::noop_coroutine();
+                    promise_type& promise = done.promise();
+                    if (promise.continuation) {
+                        return promise.continuation;
+                    }
+                    if (promise.suspension) {
+                        promise.suspension->resumePoint = done;
+                        promise.suspension->wake = detail::Wake::Finished;
+                    }
+                    return std::noop_coroutine();
                 }
                 void await_resume() noexcept {}
             };
             return ResumeCaller{};
         }
         void return_void() {}
-        void unhandled_exception() { failure = std::current_exception(); }
+        void unhandled_exception() { suspension->failure = std::current_exception(); }
+
+        // A routine waits only on the engine's waits and on other routines: each records how
+        // its routine suspends, so the scheduler never has to guess.
+        template <class Wait>
+        Wait&& await_transform(Wait&& wait) noexcept {
+            static_assert(std::remove_cvref_t<Wait>::IsRoutineWait,
+                          "a routine can co_await only wait(), waitRealtime(), nextFrame(), waitUntil(), a web "
+                          "request or another routine");
+            return std::forward<Wait>(wait);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -78,15 +99,17 @@ public:
     ~Routine() { reset(); }
 
     // Awaiting a routine runs it inside the caller; a failure inside it fails the caller.
+    static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller) noexcept {
         handle_.promise().continuation = caller;
-        handle_.promise().record = caller.promise().record;
+        handle_.promise().suspension = caller.promise().suspension;
         return handle_;
     }
     void await_resume() const {
-        if (handle_ && handle_.promise().failure) {
-            std::rethrow_exception(handle_.promise().failure);
+        detail::Suspension* suspension = handle_ ? handle_.promise().suspension : nullptr;
+        if (suspension && suspension->failure) {
+            std::rethrow_exception(std::exchange(suspension->failure, {}));
         }
     }
 

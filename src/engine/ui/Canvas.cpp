@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return finalCast<RectTransform>(transform());
 }
 
 void Canvas::awake() {

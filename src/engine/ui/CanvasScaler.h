@@ -11,7 +11,7 @@ namespace engine {
 // rectangle therefore always fits on the screen, the longer side gets the extra room, and widgets
 // anchored to corners, edges and the centre keep their places and proportions. World positions
 // stay screen pixels: only the canvas's own transform carries the scale.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     Vector2 referenceResolution{1280.0f, 720.0f};
 

@@ -1,12 +1,13 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/FinalCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return finalCast<RectTransform>(transform());
 }
 
 void Graphic::onEnable() {

@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/scene/FinalCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -44,13 +45,13 @@ GridLayoutGroup::Grid GridLayoutGroup::gridFor(int cells, float width) const {
 }
 
 void GridLayoutGroup::applyLayout() {
-    auto* own = dynamic_cast<RectTransform*>(transform());
+    auto* own = finalCast<RectTransform>(transform());
     if (!own) {
         return;
     }
     std::vector<RectTransform*> cells;
     for (Transform* child : own->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = finalCast<RectTransform>(child);
         if (rect && child->gameObject()->activeSelf() && !child->gameObject()->isDestroying()) {
             cells.push_back(rect);
         }

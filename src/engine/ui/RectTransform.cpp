@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/FinalCast.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -20,7 +22,7 @@ using KeptPositions = std::vector<std::pair<RectTransform*, Vector2>>;
 // Parents before children, so each child is placed against its parent's final rectangle.
 void collectDescendants(const Transform& node, KeptPositions& kept) {
     for (Transform* child : node.children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rect = finalCast<RectTransform>(child)) {
             kept.emplace_back(rect, rect->anchoredPosition());
             collectDescendants(*rect, kept);
         }
@@ -74,7 +76,7 @@ void RectTransform::setSizeDelta(Vector2 size) {
 }
 
 Rect RectTransform::parentRect() const {
-    auto* rectParent = dynamic_cast<const RectTransform*>(parent());
+    auto* rectParent = finalCast<const RectTransform>(parent());
     return rectParent ? rectParent->rect() : Rect{};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/FinalCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,7 +47,7 @@ void Slider::showValue() {
 }
 
 void Slider::setFromPointer(const PointerEventData& data) {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = finalCast<RectTransform>(transform());
     if (!rect || !isInteractable()) {
         return;
     }

@@ -1,6 +1,8 @@
 #include "engine/fx/ParticleSystem.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneSystem.h"
@@ -111,6 +113,17 @@ TEST_F(Particles, DeactivatingClearsAndTheCountStaysUnderItsCap) {
     splash->gameObject()->setActive(false);
     EXPECT_FALSE(splash->isAlive());
     EXPECT_TRUE(splash->particles().empty());
+}
+
+TEST_F(Particles, TheRendererListsEnabledSystemsOnly) {
+    auto listed = [] { return Runtime::current().service<RenderRegistry>().particleSystems(); };
+    ParticleSystem* second = GameObject::create("Sparks")->addComponent<ParticleSystem>();
+    EXPECT_EQ(listed(), (std::vector<ParticleSystem*>{splash, second}));
+    splash->setEnabled(false);
+    EXPECT_EQ(listed(), std::vector<ParticleSystem*>{second});
+    destroy(second->gameObject());
+    step();
+    EXPECT_TRUE(listed().empty());
 }
 
 TEST(ParticleDeterminism, TheSameSeedSpraysTheSameParticles) {

@@ -191,3 +191,120 @@ TEST_F(Routines, WaitUntilResumesOnceTheConditionHolds) {
     step();
     EXPECT_TRUE(gate->passed);
 }
+
+namespace {
+
+// Routines that start, stop and fail one another from inside their steps.
+class Crew : public Component {
+public:
+    std::vector<std::string> notes;
+    RoutineHandle other;
+
+    Routine noting(std::string name) {
+        while (true) {
+            notes.push_back(name + std::to_string(Time::frameCount()));
+            co_await nextFrame();
+        }
+    }
+    Routine starter() {
+        notes.push_back("starter");
+        other = startRoutine(noting("started"));
+        notes.push_back("starter again");
+        co_await nextFrame();
+        notes.push_back("starter resumed");
+    }
+    Routine stoppingItself() {
+        while (true) {
+            co_await nextFrame();
+            notes.push_back("before");
+            stopAllRoutines();
+            notes.push_back("after");
+        }
+    }
+    Routine stopper() {
+        co_await nextFrame();
+        other.stop();
+    }
+    Routine throwing() {
+        co_await nextFrame();
+        throw std::runtime_error("inner");
+    }
+    Routine catching() {
+        try {
+            co_await throwing();
+        } catch (const std::exception& e) {
+            notes.push_back(std::string("caught ") + e.what());
+        }
+        co_await nextFrame();
+        notes.push_back("carried on");
+    }
+    Routine stoppingFromACondition() {
+        co_await waitUntil([this] {
+            other.stop();
+            return false;
+        });
+    }
+    Routine timed() {
+        co_await wait(0.05f);
+        notes.push_back("timed" + std::to_string(Time::frameCount()));
+        co_await nextFrame();
+        notes.push_back("timed" + std::to_string(Time::frameCount()));
+    }
+};
+
+class RoutinesTogether : public testing_support::RuntimeFixture {
+protected:
+    RoutinesTogether() {
+        loadScene("S", [this] { crew = GameObject::create("Crew")->addComponent<Crew>(); });
+    }
+    Crew* crew = nullptr;
+};
+
+} // namespace
+
+TEST_F(RoutinesTogether, OneStartedInAStepRunsAtOnceThenFromTheNextFrameInOrder) {
+    crew->startRoutine(crew->starter());
+    step(2);
+    EXPECT_THAT(crew->notes, ElementsAre("starter", "started0", "starter again", "starter resumed", "started1", "started2"));
+}
+
+TEST_F(RoutinesTogether, ARoutineStoppingItselfRunsOnToItsNextWaitAndNeverResumes) {
+    RoutineHandle handle = crew->startRoutine(crew->stoppingItself());
+    step(3);
+    EXPECT_THAT(crew->notes, ElementsAre("before", "after"));
+    EXPECT_FALSE(handle.isRunning());
+}
+
+TEST_F(RoutinesTogether, ARoutineStoppedByOneResumedBeforeItIsNotResumedInThatFrame) {
+    crew->startRoutine(crew->stopper());
+    crew->other = crew->startRoutine(crew->noting("stopped"));
+    step(3);
+    EXPECT_THAT(crew->notes, ElementsAre("stopped0"));
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
+}
+
+TEST_F(RoutinesTogether, AConditionStoppingARoutineResumedBeforeItEndsItAtOnce) {
+    crew->other = crew->startRoutine(crew->noting("stopped"));
+    crew->startRoutine(crew->stoppingFromACondition());
+    step(3);
+    EXPECT_THAT(crew->notes, ElementsAre("stopped0", "stopped1"));
+    EXPECT_FALSE(crew->other.isRunning());
+}
+
+TEST_F(RoutinesTogether, AFailureInAnAwaitedRoutineCanBeCaughtByItsCaller) {
+    crew->startRoutine(crew->catching());
+    step(3);
+    EXPECT_THAT(crew->notes, ElementsAre("caught inner", "carried on"));
+    EXPECT_FALSE(traced("routine failed"));
+}
+
+TEST_F(RoutinesTogether, RoutinesKeepTheirWaitsAndOrderWhileOthersEndAroundThem) {
+    for (int i = 0; i < 3; ++i) {
+        crew->startRoutine(crew->throwing());
+    }
+    crew->startRoutine(crew->timed());
+    crew->startRoutine(crew->noting("n"));
+    step(4);
+    EXPECT_THAT(crew->notes, ElementsAre("n0", "n1", "n2", "timed3", "n3", "timed4", "n4"));
+    EXPECT_EQ(runtime().routines().runningCount(), 1u);
+}

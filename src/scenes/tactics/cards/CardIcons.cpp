@@ -150,9 +150,7 @@ constexpr IconRecipe Recipes[] = {
     {CardEnum::Move, move},
 };
 
-} // namespace
-
-std::vector<std::shared_ptr<engine::Sprite>> makeCardIcons() {
+std::vector<std::shared_ptr<engine::Sprite>> paintCardIcons() {
     std::vector<std::shared_ptr<engine::Sprite>> icons;
     for (const IconRecipe& recipe : Recipes) {
         std::string name(cardIconName(recipe.kind));
@@ -161,6 +159,14 @@ std::vector<std::shared_ptr<engine::Sprite>> makeCardIcons() {
         icons.push_back(engine::Sprite::fromTexture(name, painter.texture()));
     }
     return icons;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<engine::Sprite>> makeCardIcons() {
+    // Painted once for the whole program, as the card pictures are.
+    static const std::vector<std::shared_ptr<engine::Sprite>> made = paintCardIcons();
+    return made;
 }
 
 } // namespace scenes::tactics

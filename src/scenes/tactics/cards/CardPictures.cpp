@@ -58,9 +58,12 @@ std::shared_ptr<engine::Sprite> cardBackPicture() {
 } // namespace
 
 CardPictures CardPictures::make() {
-    return {cardFace("CardBg", Frame, 6, Parchment), cardFace("CardBgSelected", Gold, 10, ParchmentWarm),
-            costDisc("CardCost", CostRim, CostFace), costDisc("CardCostSelected", Gold, CostFaceLit),
-            cardBackPicture()};
+    // Painted once for the whole program: they never change, and painting them took most of the
+    // time a level took to build.
+    static const CardPictures made{
+        cardFace("CardBg", Frame, 6, Parchment), cardFace("CardBgSelected", Gold, 10, ParchmentWarm),
+        costDisc("CardCost", CostRim, CostFace), costDisc("CardCostSelected", Gold, CostFaceLit), cardBackPicture()};
+    return made;
 }
 
 } // namespace scenes::tactics

@@ -61,24 +61,53 @@ Color over(Color source, Color destination) {
             channel(source.b, destination.b), alpha};
 }
 
+// As a texture stores a channel.
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
 } // namespace
 
 PixelPainter::PixelPainter(std::string name, int width, int height)
-    : texture_(engine::Texture::solid(std::move(name), width, height, Color::clear())) {}
+    : name_(std::move(name)), width_(width), height_(height),
+      rgba_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {}
 
-void PixelPainter::paint(engine::Rect bounds, const std::function<float(Vector2)>& distance, Color color) {
-    int height = texture_->height();
+std::shared_ptr<engine::Texture> PixelPainter::texture() const {
+    return std::make_shared<engine::Texture>(name_, width_, height_, rgba_);
+}
+
+Color PixelPainter::pixel(std::size_t offset) const {
+    return Color::fromBytes(rgba_[offset], rgba_[offset + 1], rgba_[offset + 2], rgba_[offset + 3]);
+}
+
+void PixelPainter::setPixel(std::size_t offset, Color color) {
+    rgba_[offset] = toByte(color.r);
+    rgba_[offset + 1] = toByte(color.g);
+    rgba_[offset + 2] = toByte(color.b);
+    rgba_[offset + 3] = toByte(color.a);
+}
+
+template <class Distance>
+void PixelPainter::paint(engine::Rect bounds, const Distance& distance, Color color) {
+    int height = height_;
     int left = std::max(static_cast<int>(std::floor(bounds.xMin())) - 1, 0);
-    int right = std::min(static_cast<int>(std::ceil(bounds.xMax())) + 1, texture_->width());
+    int right = std::min(static_cast<int>(std::ceil(bounds.xMax())) + 1, width_);
     int top = std::max(height - static_cast<int>(std::ceil(bounds.yMax())) - 1, 0);
     int bottom = std::min(height - static_cast<int>(std::floor(bounds.yMin())) + 1, height);
+    // A pixel wholly inside an opaque shape takes its colour, whatever was there.
+    const std::uint8_t solid[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    bool opaque = color.a == 1.0f;
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
             Vector2 centre{static_cast<float>(column) + 0.5f, static_cast<float>(height - 1 - row) + 0.5f};
             float coverage = std::clamp(0.5f - distance(centre), 0.0f, 1.0f);
-            if (coverage > 0.0f) {
-                texture_->setPixel(column, row,
-                                   over(color.withAlpha(color.a * coverage), texture_->pixel(column, row)));
+            std::size_t offset = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                                  static_cast<std::size_t>(column)) *
+                                 4;
+            if (coverage >= 1.0f && opaque) {
+                std::copy(solid, solid + 4, rgba_.begin() + static_cast<std::ptrdiff_t>(offset));
+            } else if (coverage > 0.0f) {
+                setPixel(offset, over(color.withAlpha(color.a * coverage), pixel(offset)));
             }
         }
     }

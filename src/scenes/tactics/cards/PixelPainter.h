@@ -5,9 +5,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace scenes::tactics {
 
@@ -31,16 +32,24 @@ public:
     void arrowHead(engine::Vector2 tip, engine::Vector2 direction, float length, float width,
                    engine::Color color);
 
-    std::shared_ptr<engine::Texture> texture() const { return texture_; }
+    // The picture as painted so far.
+    std::shared_ptr<engine::Texture> texture() const;
 
 private:
     // `distance` is the signed distance in pixels from a point to the shape's edge, negative
     // inside; a pixel is covered by the part of it within the shape. Only the pixels of
-    // `bounds` (which hold the whole shape) are visited.
-    void paint(engine::Rect bounds, const std::function<float(engine::Vector2)>& distance,
-               engine::Color color);
+    // `bounds` (which hold the whole shape) are visited. A template, not a std::function: it is
+    // called for every pixel.
+    template <class Distance>
+    void paint(engine::Rect bounds, const Distance& distance, engine::Color color);
+    engine::Color pixel(std::size_t offset) const;
+    void setPixel(std::size_t offset, engine::Color color);
 
-    std::shared_ptr<engine::Texture> texture_;
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_; // rows from the top, as a texture's
+
 };
 
 } // namespace scenes::tactics
