@@ -17,6 +17,8 @@ const Seed = 7;
 // Level 1 takes the computer about 65 s of play (about 3900 frames at 60 a second); a slower
 // page covers more game time per frame, so this is enough either way.
 const LevelFrames = 4800;
+// Seconds the page may take for them: on a busy machine SwiftShader draws far fewer frames.
+const LevelSeconds = 600;
 const Width = 1280;
 const Height = 720;
 
@@ -80,10 +82,10 @@ const deviceIdOf = (page) => page.evaluate("FS.readFile('/brawl-data/device-id',
 
 async function autoplayLevelOne(browser, base) {
   const page = await openPage(browser, `${base}?autoplay&seed=${Seed}&frames=${LevelFrames}&analytics-url=${new URL(base).origin}`);
-  const summary = page.waitForConsole((text) => text.includes('now on level'), 300, 'demo summary');
-  await runEnded(page, 300);
-  const coinsLine = await summary;
-  const levelLine = page.console.map((entry) => entry.text).find((text) => /^\s*level 1: /.test(text)) || '';
+  await runEnded(page, LevelSeconds);
+  const lines = page.console.map((entry) => entry.text);
+  const coinsLine = lines.find((text) => text.includes('now on level')) || '';
+  const levelLine = lines.find((text) => /^\s*level 1: /.test(text)) || '';
   check('the computer plays level 1 to a result', /level 1: (won|lost)/.test(levelLine), levelLine.trim());
   const coins = Number((coinsLine.match(/with (\d+) coins/) || [])[1]);
   const figures = frameFigures((await page.evaluate('window.brawlFrames')).starts, 120);
@@ -100,9 +102,8 @@ async function autoplayLevelOne(browser, base) {
 
 async function reloadKeepsSaves(browser, base, { coins, won, deviceId }) {
   const page = await openPage(browser, `${base}?autoplay&seed=${Seed}&frames=2`);
-  const summary = page.waitForConsole((text) => text.includes('now on level'), 60, 'summary after the reload');
   await runEnded(page, 60);
-  const line = await summary;
+  const line = page.console.map((entry) => entry.text).find((text) => text.includes('now on level')) || '';
   const kept = Number((line.match(/with (\d+) coins/) || [])[1]);
   check('a reload keeps the coins', Number.isFinite(coins) && kept === coins, `${coins} before, ${kept} after`);
   if (won) {
