@@ -19,6 +19,16 @@ class Runtime;
 // BRAWL_SDL_MODULE off, the executable links the backend and loadSdlModule loads nothing.
 namespace backend {
 
+// In the web build the one display is the page's canvas.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool InBrowser = true;
+#else
+inline constexpr bool InBrowser = false;
+#endif
+
+// Whether the environment variable holds a value that is not empty.
+bool environmentSet(const char* variable);
+
 // Whether a desktop session is there to open windows on (DISPLAY or WAYLAND_DISPLAY is set).
 bool displayAvailable();
 

@@ -3,23 +3,10 @@
 #include "backend/sdl/LeakScope.h"
 #include "backend/sdl/RendererTrial.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace backend::sdl {
 namespace {
-
-// In the web build SDL's one display is the page's canvas.
-#ifdef __EMSCRIPTEN__
-constexpr bool InBrowser = true;
-#else
-constexpr bool InBrowser = false;
-#endif
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
 
 void fail(std::string* why, const std::string& what) {
     if (why) {
@@ -55,9 +42,9 @@ std::unique_ptr<VideoSubsystem> VideoSubsystem::start(std::string* why) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Left to itself SDL tries every driver in turn: one that cannot reach its display makes it
     // warn about XDG_RUNTIME_DIR and fall back to drawing offscreen, where nobody sees the game.
-    bool driverNamed = isSet("SDL_VIDEODRIVER");
-    if (!driverNamed && !InBrowser && !isSet("WAYLAND_DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "x11" : "offscreen");
+    bool driverNamed = environmentSet("SDL_VIDEODRIVER");
+    if (!driverNamed && !InBrowser && !environmentSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, environmentSet("DISPLAY") ? "x11" : "offscreen");
     }
     ForeignAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
