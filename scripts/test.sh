@@ -17,7 +17,11 @@ status=0
 ctest --preset debug -j "$(nproc)" >>"$BRAWL_LOG" 2>&1 || status=$?
 # The summary: from the pass rate to the end, with the names of any failed tests.
 sed -n '/tests passed, /,$p' "$BRAWL_LOG"
-grep -h '^browser test skipped:' build/debug/Testing/Temporary/LastTest.log 2>/dev/null || true
+# A parallel run keeps no output of a skipped test: ask the browser test again for its reason,
+# which it gives at once.
+if grep -q 'WebBuild\..*(Skipped)' "$BRAWL_LOG"; then
+    ctest --preset debug -R '^WebBuild\.' -V 2>/dev/null | sed -n 's/^[0-9]*: \(browser test skipped:\)/\1/p' || true
+fi
 if [ "$status" -ne 0 ]; then
     # A failure must be readable where the run is read (CI keeps only what is printed).
     echo "the failed tests, run again:" >&2
