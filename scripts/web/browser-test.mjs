@@ -54,12 +54,22 @@ function check(what, condition, detail = '') {
 
 const errorsOf = (page) => page.console.filter((entry) => entry.level === 'error');
 
+// Every page opened, so that the console check sees a page whose step failed too.
+const pages = [];
+
 // A page of Width × Height points; a phone's has two or more pixels to the point.
 async function openPage(browser, url, { pixelsPerPoint = 1, phone = false } = {}) {
   const page = await browser.newPage();
+  pages.push(page);
+  // The tab in front and focused, as a player's would be.
+  await page.send('Page.bringToFront');
+  await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await page.send('Emulation.setDeviceMetricsOverride',
                   { width: Width, height: Height, deviceScaleFactor: pixelsPerPoint, mobile: phone });
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  if (phone) {
+    // Only a phone's page has a touch screen.
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: FrameMeter });
   await page.goto(url);
   return page;
@@ -146,12 +156,8 @@ async function main() {
   const server = await serveFolder(folder, 0, '127.0.0.1', AnalyticsRoutes);
   const base = `http://127.0.0.1:${server.address().port}/brawl.html`;
   const browser = await Chromium.launch({ width: Width, height: Height });
-  const pages = [];
   // Each page is closed once its step is done, so no two games share the saves at once.
-  const done = async (page) => {
-    pages.push(page);
-    await page.close();
-  };
+  const done = (page) => page.close();
   try {
     const first = await autoplayLevelOne(browser, base);
     await done(first.page);
