@@ -137,6 +137,10 @@ async function dragPlaysACard(browser, base, device) {
                               { pixelsPerPoint: phone ? 2 : 1, phone });
   const momentum = (points) => (text) => text.includes(`"name":"APText","text":"${points}"`);
   await page.waitForConsole(momentum(3), 60, "the player's first turn");
+  if (phone) {
+    const renderer = page.console.map((entry) => entry.text).find((text) => text.includes('"event":"renderer"')) || '';
+    check('the page draws with WebGL', renderer.includes('"name":"gl"'), renderer.slice(0, 120));
+  }
   // The hand is dealt with a short animation after the momentum is given.
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const kicked = page.waitForConsole((text) => text.includes('"object":"Player","trigger":"frontKick"'), 20, 'the kick');

@@ -93,7 +93,13 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         fail(why, "cannot open a window");
         return nullptr;
     }
-    bool accelerated = settings.renderer == RendererChoice::Gl;
+    RendererChoice choice = settings.renderer;
+    if (InBrowser && choice == RendererChoice::Faster) {
+        // A canvas keeps the first kind of drawing context it is given: once the software
+        // renderer has drawn into it, WebGL cannot be had, so a page cannot try both.
+        choice = RendererChoice::Gl;
+    }
+    bool accelerated = choice == RendererChoice::Gl;
     RendererHandle renderer = makeRenderer(window.get(), accelerated);
     if (!renderer && accelerated) {
         accelerated = false;
@@ -104,7 +110,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         return nullptr;
     }
     std::unique_ptr<Window> opened(new Window(std::move(window), std::move(renderer), accelerated));
-    if (settings.renderer == RendererChoice::Faster) {
+    if (choice == RendererChoice::Faster) {
         opened->chooseFasterRenderer(size.x, size.y);
     }
     return opened;
