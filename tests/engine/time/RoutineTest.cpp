@@ -262,6 +262,13 @@ public:
             return false;
         });
     }
+    Routine stoppingItselfFromItsCondition() {
+        co_await waitUntil([this] {
+            stopAllRoutines();
+            return true;
+        });
+        notes->push_back("resumed");
+    }
     Routine timed() {
         co_await wait(0.05f);
         notes->push_back("timed" + std::to_string(Time::frameCount()));
@@ -313,6 +320,13 @@ TEST_F(RoutinesTogether, AConditionStoppingARoutineResumedBeforeItEndsItAtOnce) 
     EXPECT_FALSE(crew->other.isRunning());
 }
 
+TEST_F(RoutinesTogether, AConditionStoppingItsOwnRoutineEndsItUnresumed) {
+    crew->startRoutine(crew->stoppingItselfFromItsCondition());
+    step(2);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
+}
+
 TEST_F(RoutinesTogether, AFailureInAnAwaitedRoutineCanBeCaughtByItsCaller) {
     crew->startRoutine(crew->catching());
     step(3);
@@ -331,7 +345,7 @@ TEST_F(RoutinesTogether, RoutinesKeepTheirWaitsAndOrderWhileOthersEndAroundThem)
     EXPECT_EQ(runtime().routines().runningCount(), 1u);
 }
 
-TEST_F(RoutinesTogether, ARoutineStoppedByOneItStartsRunsOnToItsNextWaitWhileTheOtherGoesOn) {
+TEST_F(RoutinesTogether, AStarterStoppedByTheRoutineItStartsRunsOnToItsNextWait) {
     crew->starterHandle = crew->startRoutine(crew->startingOneThatStops(false));
     step(3);
     EXPECT_THAT(notes, ElementsAre("starter", "stopper1", "starter again", "stopper2", "stopper3"));
@@ -339,7 +353,7 @@ TEST_F(RoutinesTogether, ARoutineStoppedByOneItStartsRunsOnToItsNextWaitWhileThe
     EXPECT_TRUE(crew->other.isRunning());
 }
 
-TEST_F(RoutinesTogether, DestroyingTheObjectFromARoutineItStartsEndsBothAtTheirNextWaits) {
+TEST_F(RoutinesTogether, DestroyingTheOwnerInAStartedStepEndsBothAtTheirWaits) {
     crew->starterHandle = crew->startRoutine(crew->startingOneThatStops(true));
     step(3);
     EXPECT_THAT(notes, ElementsAre("starter", "destroyer1", "starter again"));
