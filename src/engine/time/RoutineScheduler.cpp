@@ -55,7 +55,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component* owner) {
         ++owner->routineCount_;
     }
     startedFrom_.push_back(starting);
-    resume(waits_.size() - 1);
+    resume(waits_.back(), waits_.size() - 1);
     startedFrom_.pop_back();
     suspension_ = std::move(outer);
     if (starting != NotResuming) {
@@ -168,7 +168,7 @@ void RoutineScheduler::resumeIfDue(std::size_t index, double time, double unscal
     if (isDue(index, time, unscaledTime) && waits_[index].wake != detail::Wake::Finished) {
         // Its awaiter records any wait but the next frame's.
         waits_[index].wake = detail::Wake::Frame;
-        resume(index);
+        resume(waits_[index], index);
     }
 }
 
@@ -197,15 +197,10 @@ void RoutineScheduler::resumeDue() {
     const double unscaledTime = clock_.unscaledTime();
     detail::WaitSlot* slot = waits_.data();
     for (std::size_t i = 0; i < count; ++i, ++slot) {
-        if (slot->wake == detail::Wake::Frame) {
-            suspension_.slot = slot;
-            slot->resumePoint.resume();
-            if (!suspension_.changed) {
-                continue;
-            }
-            afterResume(i);
-        } else {
+        if (slot->wake != detail::Wake::Frame) {
             resumeIfDue(i, time, unscaledTime);
+        } else if (!resume(*slot, i)) {
+            continue;
         }
         // What ran may have started routines, which moves the slots.
         slot = &waits_[i];

@@ -50,15 +50,17 @@ private:
     bool isDue(std::size_t index, double time, double unscaledTime);
     // Out of line: the walk over the slots stays small.
     [[gnu::noinline]] void resumeIfDue(std::size_t index, double time, double unscaledTime);
-    // Resumes the routine at `index` up to its next wait, which its awaiter records in its slot.
-    // The slot reads "next frame" as the routine resumes, so that wait's awaiter need not say so.
-    void resume(std::size_t index) {
-        detail::WaitSlot& slot = waits_[index];
+    // Resumes the routine in `slot`, at `index`, up to its next wait, which its awaiters record in
+    // the slot; the slot reads "next frame" as the routine resumes, so that wait records nothing.
+    // True when the scheduler had to act on the step, which may have moved the slots.
+    bool resume(detail::WaitSlot& slot, std::size_t index) {
         suspension_.slot = &slot;
         slot.resumePoint.resume();
-        if (suspension_.changed) {
-            afterResume(index);
+        if (!suspension_.changed) {
+            return false;
         }
+        afterResume(index);
+        return true;
     }
     void afterResume(std::size_t index);
     void settle(std::size_t index);
