@@ -231,6 +231,11 @@ public:
         destroy(gameObject());
         co_await noting("destroyer");
     }
+    Routine startingThenWaiting() {
+        other = startRoutine(noting("started"));
+        co_await wait(0.05f);
+        notes->push_back("waited" + std::to_string(Time::frameCount()));
+    }
     Routine stoppingItself() {
         while (true) {
             co_await nextFrame();
@@ -295,6 +300,12 @@ TEST_F(RoutinesTogether, OneStartedInAStepRunsAtOnceThenFromTheNextFrameInOrder)
     crew->startRoutine(crew->starter());
     step(2);
     EXPECT_THAT(notes, ElementsAre("starter", "started0", "starter again", "starter resumed", "started1", "started2"));
+}
+
+TEST_F(RoutinesTogether, ARoutineThatStartsAnotherKeepsTheWaitItTakesAfterwards) {
+    crew->startRoutine(crew->startingThenWaiting());
+    step(3);
+    EXPECT_THAT(notes, ElementsAre("started0", "started1", "started2", "waited3", "started3"));
 }
 
 TEST_F(RoutinesTogether, ARoutineStoppingItselfRunsOnToItsNextWaitAndNeverResumes) {
