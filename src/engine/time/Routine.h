@@ -19,21 +19,20 @@ namespace engine {
 
 namespace detail {
 
-// Records how `routine` suspends, in the scheduler that is resuming it.
-inline void suspend(Routine::Handle routine, Wake wake) {
+// Records a wait other than for the next frame, for the scheduler to settle once the step is
+// over. Waiting for the next frame records nothing: a routine resumes with its slot reading that
+// wait, and the slot always names the innermost routine running.
+inline Suspension& suspend(Routine::Handle routine, Wake wake) {
     Suspension& suspension = *routine.promise().suspension;
-    suspension.resumePoint = routine;
-    suspension.wake = wake;
+    suspension.slot->wake = wake;
+    suspension.changed = true;
+    return suspension;
 }
 
-inline void suspendFor(Routine::Handle routine, Wake wake, double seconds) {
-    suspend(routine, wake);
-    routine.promise().suspension->seconds = seconds;
-}
+inline void suspendFor(Routine::Handle routine, Wake wake, double seconds) { suspend(routine, wake).seconds = seconds; }
 
 inline void suspendUntil(Routine::Handle routine, WakeCondition condition) {
-    suspend(routine, Wake::Condition);
-    routine.promise().suspension->condition = condition;
+    suspend(routine, Wake::Condition).condition = condition;
 }
 
 } // namespace detail
@@ -52,7 +51,7 @@ struct WaitSeconds {
 struct WaitFrame {
     static constexpr bool IsRoutineWait = true;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const { detail::suspend(routine, detail::Wake::Frame); }
+    void await_suspend(Routine::Handle) const noexcept {}
     void await_resume() const noexcept {}
 };
 

@@ -5,6 +5,17 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A block on a free list reads as freed, so the address sanitizer still sees a routine's frame
+// used after it ended.
+#define BRAWL_FRAME_FREED(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define BRAWL_FRAME_IN_USE(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define BRAWL_FRAME_FREED(block, size) ((void)(block), (void)(size))
+#define BRAWL_FRAME_IN_USE(block, size) ((void)(block), (void)(size))
+#endif
+
 namespace engine {
 namespace {
 
@@ -27,6 +38,7 @@ public:
         }
         void* block = free.back();
         free.pop_back();
+        BRAWL_FRAME_IN_USE(block, blockSize(cls));
         return block;
     }
 
@@ -36,20 +48,22 @@ public:
             ::operator delete(block);
             return;
         }
+        BRAWL_FRAME_FREED(block, blockSize(cls));
         free_[cls].push_back(block);
     }
 
 private:
     static std::size_t classOf(std::size_t size) { return (size + Step - 1) / Step - 1; }
+    static std::size_t blockSize(std::size_t cls) { return (cls + 1) * Step; }
 
     void refill(std::size_t cls) {
-        std::size_t blockSize = (cls + 1) * Step;
         auto* slab = static_cast<char*>(::operator new(SlabSize, std::align_val_t{Step}));
         slabs_.push_back(slab);
-        std::size_t count = SlabSize / blockSize;
+        BRAWL_FRAME_FREED(slab, SlabSize);
+        std::size_t count = SlabSize / blockSize(cls);
         // Pushed in reverse so blocks are handed out in address order.
         for (std::size_t i = count; i-- > 0;) {
-            free_[cls].push_back(slab + i * blockSize);
+            free_[cls].push_back(slab + i * blockSize(cls));
         }
     }
 

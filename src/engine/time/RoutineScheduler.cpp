@@ -43,62 +43,47 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component* owner) {
         lastStartFrame_ = frame;
         firstStartedInFrame_ = waits_.size();
     }
+    // A routine may start another one before it suspends: it then finds its record as it was,
+    // with its slot where the arrays now put it.
+    std::size_t starting = resumingIndex();
+    detail::Suspension outer = std::exchange(suspension_, {});
     root.promise().suspension = &suspension_;
     std::uint64_t serial = nextSerial_++;
-    Wait& wait = waits_.emplace_back();
-    wait.resumePoint = root;
-    wait.wake = detail::Wake::Frame;
+    waits_.push_back({root, detail::Wake::Frame});
     entries_.emplace_back(serial, root, owner ? owner->id() : ObjectId{});
     if (owner) {
         ++owner->routineCount_;
     }
-    // A routine may start another one before it suspends: it then finds its own record as it was.
-    detail::Suspension outer = suspension_;
-    startedFrom_.push_back(resuming_);
-    resume(waits_.size() - 1);
-    resuming_ = startedFrom_.back();
+    startedFrom_.push_back(starting);
+    resume(waits_.back(), waits_.size() - 1);
     startedFrom_.pop_back();
-    suspension_ = outer;
+    suspension_ = std::move(outer);
+    if (starting != NotResuming) {
+        // Looked at again once it suspends: it may have been stopped meanwhile.
+        suspension_.slot = &waits_[starting];
+        suspension_.changed = true;
+    }
     return RoutineHandle{serial};
 }
 
-void RoutineScheduler::resume(std::size_t index) {
-    std::coroutine_handle<> point = waits_[index].resumePoint;
-    resuming_ = index;
-    point.resume();
-    afterResume(index);
-}
-
-void RoutineScheduler::resumeFromFrameWait(std::size_t index) {
-    std::coroutine_handle<> point = waits_[index].resumePoint;
-    std::uint64_t stops = deferredStops_;
-    resuming_ = index;
-    point.resume();
-    if (suspension_.resumePoint != point || suspension_.wake != detail::Wake::Frame || stops != deferredStops_) {
-        afterResume(index);
-    }
-}
-
 void RoutineScheduler::afterResume(std::size_t index) {
-    // Routines started meanwhile may have grown the arrays: they are indexed anew here.
-    if (suspension_.wake == detail::Wake::Finished) {
+    suspension_.changed = false;
+    if (waits_[index].wake == detail::Wake::Finished) {
         if (std::exception_ptr failure = std::exchange(suspension_.failure, {})) {
             Log::error("routine failed: " + describe(failure));
         }
         finish(index);
-    } else if (waits_[index].stopRequested) {
+    } else if (entries_[index].stopRequested) {
         finish(index);
     } else {
         settle(index);
     }
 }
 
-// Copies the routine's new wait from the awaiter's record, with the time it wakes at.
+// Adds to the wait its awaiter recorded what only the scheduler knows: the time it wakes at.
 void RoutineScheduler::settle(std::size_t index) {
-    waits_[index].resumePoint = suspension_.resumePoint;
-    waits_[index].wake = suspension_.wake;
     Entry& entry = entries_[index];
-    switch (suspension_.wake) {
+    switch (waits_[index].wake) {
     case detail::Wake::ScaledTime:
         entry.wakeAt = clock_.time() + suspension_.seconds;
         break;
@@ -132,14 +117,19 @@ std::size_t RoutineScheduler::find(std::uint64_t serial) const {
     return live ? static_cast<std::size_t>(found - entries_.begin()) : entries_.size();
 }
 
+std::size_t RoutineScheduler::resumingIndex() const {
+    return suspension_.slot ? static_cast<std::size_t>(suspension_.slot - waits_.data()) : NotResuming;
+}
+
 bool RoutineScheduler::isResuming(std::size_t index) const {
-    return index == resuming_ || std::find(startedFrom_.begin(), startedFrom_.end(), index) != startedFrom_.end();
+    return index == resumingIndex() ||
+           std::find(startedFrom_.begin(), startedFrom_.end(), index) != startedFrom_.end();
 }
 
 void RoutineScheduler::stopAt(std::size_t index) {
     if (isResuming(index)) {
-        waits_[index].stopRequested = true;
-        ++deferredStops_;
+        entries_[index].stopRequested = true;
+        suspension_.changed = true;
     } else {
         finish(index);
     }
@@ -165,12 +155,21 @@ void RoutineScheduler::stopAll(Component* owner) {
 
 bool RoutineScheduler::isRunning(std::uint64_t serial) const {
     std::size_t index = find(serial);
-    return index < entries_.size() && !waits_[index].stopRequested;
+    return index < entries_.size() && !entries_[index].stopRequested;
 }
 
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return static_cast<bool>(e.root); }));
+}
+
+void RoutineScheduler::resumeIfDue(std::size_t index, double time, double unscaledTime) {
+    // A condition may have stopped its own routine.
+    if (isDue(index, time, unscaledTime) && waits_[index].wake != detail::Wake::Finished) {
+        // Its awaiter records any wait but the next frame's.
+        waits_[index].wake = detail::Wake::Frame;
+        resume(waits_[index], index);
+    }
 }
 
 bool RoutineScheduler::isDue(std::size_t index, double time, double unscaledTime) {
@@ -180,8 +179,8 @@ bool RoutineScheduler::isDue(std::size_t index, double time, double unscaledTime
     case detail::Wake::RealTime:
         return unscaledTime + WakeTolerance >= entries_[index].wakeAt;
     case detail::Wake::Condition:
-        // Game code: the routine resumed last is no longer running.
-        resuming_ = NotResuming;
+        // Game code: no routine is running while it runs.
+        suspension_.slot = nullptr;
         return entries_[index].condition.holds(entries_[index].condition.context);
     case detail::Wake::Frame:
     case detail::Wake::Finished:
@@ -196,14 +195,17 @@ void RoutineScheduler::resumeDue() {
     std::size_t count = lastStartFrame_ == clock_.frameCount() ? firstStartedInFrame_ : waits_.size();
     const double time = clock_.time();
     const double unscaledTime = clock_.unscaledTime();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (waits_[i].wake == detail::Wake::Frame) {
-            resumeFromFrameWait(i);
-        } else if (isDue(i, time, unscaledTime)) {
-            resume(i);
+    detail::WaitSlot* slot = waits_.data();
+    for (std::size_t i = 0; i < count; ++i, ++slot) {
+        if (slot->wake != detail::Wake::Frame) {
+            resumeIfDue(i, time, unscaledTime);
+        } else if (!resume(*slot, i)) {
+            continue;
         }
+        // What ran may have started routines, which moves the slots.
+        slot = &waits_[i];
     }
-    resuming_ = NotResuming;
+    suspension_.slot = nullptr;
     if (hasFinished_) {
         sweepFinished();
     }

@@ -20,14 +20,26 @@ struct WakeCondition {
 
 enum class Wake : std::uint8_t { Frame, ScaledTime, RealTime, Condition, Finished };
 
-// How a routine suspended, written by its awaiter into the scheduler while the scheduler resumes
-// it: routines keep no wait of their own, so the scheduler decides what is due without touching
+// What a routine waits for, in the array the scheduler walks every frame: the point to resume
+// and the kind of wait. A routine awaited inside another suspends in its own frame, so the point
+// is the innermost routine of the chain: set as one routine awaits another, and given back to
+// the caller as the awaited one ends.
+struct WaitSlot {
+    std::coroutine_handle<> resumePoint;
+    Wake wake = Wake::Finished;
+};
+
+// How the routine being resumed suspends, written by its awaiters while the scheduler resumes it:
+// routines keep no wait of their own, so the scheduler decides what is due without touching
 // their frames.
 struct Suspension {
-    // The innermost routine awaiting (a routine awaited inside another one suspends in its own
-    // frame), or the routine that ended.
-    std::coroutine_handle<> resumePoint;
-    Wake wake = Wake::Frame;
+    // The slot of the routine being resumed, which its awaiters write in place; null between
+    // steps.
+    WaitSlot* slot = nullptr;
+    // Set by whatever the scheduler must act on once the step is over: a wait other than for the
+    // next frame, the routine's end, a stop or a start during the step. A routine that waits for
+    // the next frame again leaves it clear, and costs the scheduler nothing more.
+    bool changed = false;
     double seconds = 0.0; // of a timed wait, from the moment of suspending
     WakeCondition condition;
     // Thrown out of a routine: rethrown in the routine awaiting it, or reported once the
@@ -59,11 +71,12 @@ public:
                 std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
                     promise_type& promise = done.promise();
                     if (promise.continuation) {
+                        promise.suspension->slot->resumePoint = promise.continuation;
                         return promise.continuation;
                     }
                     if (promise.suspension) {
-                        promise.suspension->resumePoint = done;
-                        promise.suspension->wake = detail::Wake::Finished;
+                        promise.suspension->slot->wake = detail::Wake::Finished;
+                        promise.suspension->changed = true;
                     }
                     return std::noop_coroutine();
                 }
@@ -104,6 +117,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller) noexcept {
         handle_.promise().continuation = caller;
         handle_.promise().suspension = caller.promise().suspension;
+        handle_.promise().suspension->slot->resumePoint = handle_;
         return handle_;
     }
     void await_resume() const {

@@ -197,28 +197,51 @@ namespace {
 // Routines that start, stop and fail one another from inside their steps.
 class Crew : public Component {
 public:
-    std::vector<std::string> notes;
+    std::vector<std::string>* notes = nullptr; // kept by the test: it outlives the object
     RoutineHandle other;
+    RoutineHandle starterHandle;
 
     Routine noting(std::string name) {
         while (true) {
-            notes.push_back(name + std::to_string(Time::frameCount()));
+            notes->push_back(name + std::to_string(Time::frameCount()));
             co_await nextFrame();
         }
     }
     Routine starter() {
-        notes.push_back("starter");
+        notes->push_back("starter");
         other = startRoutine(noting("started"));
-        notes.push_back("starter again");
+        notes->push_back("starter again");
         co_await nextFrame();
-        notes.push_back("starter resumed");
+        notes->push_back("starter resumed");
+    }
+    // Starts, from its second frame, a routine whose first step stops this one or destroys the object.
+    Routine startingOneThatStops(bool destroying) {
+        co_await nextFrame();
+        notes->push_back("starter");
+        other = startRoutine(destroying ? destroyingTheObject() : stoppingTheStarter());
+        notes->push_back("starter again");
+        co_await nextFrame();
+        notes->push_back("starter resumed");
+    }
+    Routine stoppingTheStarter() {
+        starterHandle.stop();
+        co_await noting("stopper");
+    }
+    Routine destroyingTheObject() {
+        destroy(gameObject());
+        co_await noting("destroyer");
+    }
+    Routine startingThenWaiting() {
+        other = startRoutine(noting("started"));
+        co_await wait(0.05f);
+        notes->push_back("waited" + std::to_string(Time::frameCount()));
     }
     Routine stoppingItself() {
         while (true) {
             co_await nextFrame();
-            notes.push_back("before");
+            notes->push_back("before");
             stopAllRoutines();
-            notes.push_back("after");
+            notes->push_back("after");
         }
     }
     Routine stopper() {
@@ -233,10 +256,10 @@ public:
         try {
             co_await throwing();
         } catch (const std::exception& e) {
-            notes.push_back(std::string("caught ") + e.what());
+            notes->push_back(std::string("caught ") + e.what());
         }
         co_await nextFrame();
-        notes.push_back("carried on");
+        notes->push_back("carried on");
     }
     Routine stoppingFromACondition() {
         co_await waitUntil([this] {
@@ -244,20 +267,31 @@ public:
             return false;
         });
     }
+    Routine stoppingItselfFromItsCondition() {
+        co_await waitUntil([this] {
+            stopAllRoutines();
+            return true;
+        });
+        notes->push_back("resumed");
+    }
     Routine timed() {
         co_await wait(0.05f);
-        notes.push_back("timed" + std::to_string(Time::frameCount()));
+        notes->push_back("timed" + std::to_string(Time::frameCount()));
         co_await nextFrame();
-        notes.push_back("timed" + std::to_string(Time::frameCount()));
+        notes->push_back("timed" + std::to_string(Time::frameCount()));
     }
 };
 
 class RoutinesTogether : public testing_support::RuntimeFixture {
 protected:
     RoutinesTogether() {
-        loadScene("S", [this] { crew = GameObject::create("Crew")->addComponent<Crew>(); });
+        loadScene("S", [this] {
+            crew = GameObject::create("Crew")->addComponent<Crew>();
+            crew->notes = &notes;
+        });
     }
     Crew* crew = nullptr;
+    std::vector<std::string> notes;
 };
 
 } // namespace
@@ -265,13 +299,19 @@ protected:
 TEST_F(RoutinesTogether, OneStartedInAStepRunsAtOnceThenFromTheNextFrameInOrder) {
     crew->startRoutine(crew->starter());
     step(2);
-    EXPECT_THAT(crew->notes, ElementsAre("starter", "started0", "starter again", "starter resumed", "started1", "started2"));
+    EXPECT_THAT(notes, ElementsAre("starter", "started0", "starter again", "starter resumed", "started1", "started2"));
+}
+
+TEST_F(RoutinesTogether, ARoutineThatStartsAnotherKeepsTheWaitItTakesAfterwards) {
+    crew->startRoutine(crew->startingThenWaiting());
+    step(3);
+    EXPECT_THAT(notes, ElementsAre("started0", "started1", "started2", "waited3", "started3"));
 }
 
 TEST_F(RoutinesTogether, ARoutineStoppingItselfRunsOnToItsNextWaitAndNeverResumes) {
     RoutineHandle handle = crew->startRoutine(crew->stoppingItself());
     step(3);
-    EXPECT_THAT(crew->notes, ElementsAre("before", "after"));
+    EXPECT_THAT(notes, ElementsAre("before", "after"));
     EXPECT_FALSE(handle.isRunning());
 }
 
@@ -279,7 +319,7 @@ TEST_F(RoutinesTogether, ARoutineStoppedByOneResumedBeforeItIsNotResumedInThatFr
     crew->startRoutine(crew->stopper());
     crew->other = crew->startRoutine(crew->noting("stopped"));
     step(3);
-    EXPECT_THAT(crew->notes, ElementsAre("stopped0"));
+    EXPECT_THAT(notes, ElementsAre("stopped0"));
     EXPECT_EQ(runtime().routines().runningCount(), 0u);
 }
 
@@ -287,14 +327,21 @@ TEST_F(RoutinesTogether, AConditionStoppingARoutineResumedBeforeItEndsItAtOnce) 
     crew->other = crew->startRoutine(crew->noting("stopped"));
     crew->startRoutine(crew->stoppingFromACondition());
     step(3);
-    EXPECT_THAT(crew->notes, ElementsAre("stopped0", "stopped1"));
+    EXPECT_THAT(notes, ElementsAre("stopped0", "stopped1"));
     EXPECT_FALSE(crew->other.isRunning());
+}
+
+TEST_F(RoutinesTogether, AConditionStoppingItsOwnRoutineEndsItUnresumed) {
+    crew->startRoutine(crew->stoppingItselfFromItsCondition());
+    step(2);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
 }
 
 TEST_F(RoutinesTogether, AFailureInAnAwaitedRoutineCanBeCaughtByItsCaller) {
     crew->startRoutine(crew->catching());
     step(3);
-    EXPECT_THAT(crew->notes, ElementsAre("caught inner", "carried on"));
+    EXPECT_THAT(notes, ElementsAre("caught inner", "carried on"));
     EXPECT_FALSE(traced("routine failed"));
 }
 
@@ -305,6 +352,21 @@ TEST_F(RoutinesTogether, RoutinesKeepTheirWaitsAndOrderWhileOthersEndAroundThem)
     crew->startRoutine(crew->timed());
     crew->startRoutine(crew->noting("n"));
     step(4);
-    EXPECT_THAT(crew->notes, ElementsAre("n0", "n1", "n2", "timed3", "n3", "timed4", "n4"));
+    EXPECT_THAT(notes, ElementsAre("n0", "n1", "n2", "timed3", "n3", "timed4", "n4"));
     EXPECT_EQ(runtime().routines().runningCount(), 1u);
+}
+
+TEST_F(RoutinesTogether, AStarterStoppedByTheRoutineItStartsRunsOnToItsNextWait) {
+    crew->starterHandle = crew->startRoutine(crew->startingOneThatStops(false));
+    step(3);
+    EXPECT_THAT(notes, ElementsAre("starter", "stopper1", "starter again", "stopper2", "stopper3"));
+    EXPECT_FALSE(crew->starterHandle.isRunning());
+    EXPECT_TRUE(crew->other.isRunning());
+}
+
+TEST_F(RoutinesTogether, DestroyingTheOwnerInAStartedStepEndsBothAtTheirWaits) {
+    crew->starterHandle = crew->startRoutine(crew->startingOneThatStops(true));
+    step(3);
+    EXPECT_THAT(notes, ElementsAre("starter", "destroyer1", "starter again"));
+    EXPECT_EQ(runtime().routines().runningCount(), 0u);
 }
