@@ -110,8 +110,10 @@ void RagdollUtility::startFall() {
     setup.root = transform();
     for (int i = 0; i < LimbCount; ++i) {
         setup.joints[i] = joints[i].get();
-        if (carryOverVelocity_ && tracking_) {
-            setup.motions[i] = {velocities_[i], angularVelocities_[i]};
+        const Track& track = tracks_[i];
+        if (carryOverVelocity_ && tracking_ && track.seconds > 0.0f) {
+            setup.motions[i] = {(track.to.position - track.from.position) / track.seconds,
+                                angularVelocity(track.from.rotation, track.to.rotation, track.seconds)};
         }
     }
     setup.mass = settings_.mass;
@@ -168,12 +170,14 @@ void RagdollUtility::track() {
         if (!joint) {
             continue;
         }
+        Track& track = tracks_[i];
         Pose now{joint->position(), joint->rotation()};
         if (tracking_ && deltaTime > 0.0f) {
-            velocities_[i] = (now.position - lastPoses_[i].position) / deltaTime;
-            angularVelocities_[i] = angularVelocity(lastPoses_[i].rotation, now.rotation, deltaTime);
+            track.from = track.last;
+            track.to = now;
+            track.seconds = deltaTime;
         }
-        lastPoses_[i] = now;
+        track.last = now;
     }
     tracking_ = true;
 }

@@ -91,10 +91,15 @@ private:
     bool limbsFound_ = false;
     std::array<Pose, LimbCount> standingPoses_; // each joint's local pose as the fall began
 
-    // Each joint's world pose at the last frame, and its motion over that frame.
-    std::array<Pose, LimbCount> lastPoses_;
-    std::array<Vector3, LimbCount> velocities_;
-    std::array<Vector3, LimbCount> angularVelocities_;
+    // A joint's world pose at the last frame, and the latest frame it moved over: the two poses
+    // and the time between them, turned into velocities only when a fall starts.
+    struct Track {
+        Pose last;
+        Pose from;
+        Pose to;
+        float seconds = 0.0f;
+    };
+    std::array<Track, LimbCount> tracks_;
     bool tracking_ = false;
 };
 
