@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/LimbMotion.h"
 #include "engine/anim/RagdollLimbs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -91,15 +92,7 @@ private:
     bool limbsFound_ = false;
     std::array<Pose, LimbCount> standingPoses_; // each joint's local pose as the fall began
 
-    // A joint's world pose at the last frame, and the latest frame it moved over: the two poses
-    // and the time between them, turned into velocities only when a fall starts.
-    struct Track {
-        Pose last;
-        Pose from;
-        Pose to;
-        float seconds = 0.0f;
-    };
-    std::array<Track, LimbCount> tracks_;
+    LimbMotion motion_;
     bool tracking_ = false;
 };
 
