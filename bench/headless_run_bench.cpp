@@ -5,7 +5,10 @@
 // - the whole demo: `brawl --headless --seed N`, 5,400 frames (90 s of play from the loading scene
 //   through level 1), as a multiple of real time, start-up and exit included. Run N has seed N: the
 //   runs differ as the game's own runs do (how long the fallen lie tumbling, say), yet the same
-//   runs are measured every time.
+//   runs are measured every time;
+// - the same demo with its data directory in memory (/dev/shm, where there is one): each save is
+//   written to disk before the game goes on, and on a busy disk that wait is much of the run, so
+//   the difference tells the game's own time from the disk's.
 // Then where the start-up time goes inside the process: the steps of the binary's start, timed in
 // a fresh child process each run, so no cache of an earlier run helps (the program's libraries are
 // loaded already there: their loading is what `--help` shows). Medians of the runs; the exit code
@@ -55,8 +58,8 @@ double median(std::vector<double> values) {
 
 class FreshDirectory {
 public:
-    FreshDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brawl-headless-bench-XXXXXX").string();
+    explicit FreshDirectory(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+        std::string pattern = (under / "brawl-headless-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::exit(1);
@@ -170,29 +173,48 @@ std::optional<std::array<double, Phases>> startUpInFreshProcess() {
     return read ? std::optional{phases} : std::nullopt;
 }
 
+// A directory held in memory, where writing to disk costs nothing; none on a system without one.
+std::optional<std::filesystem::path> memoryDirectory() {
+    std::error_code error;
+    const std::filesystem::path shm = "/dev/shm";
+    return std::filesystem::is_directory(shm, error) ? std::optional{shm} : std::nullopt;
+}
+
 struct Samples {
     std::vector<double> help;
     std::vector<double> startUp;
     std::vector<double> demo;
+    std::vector<double> demoInMemory;
     std::array<std::vector<double>, Phases> phases;
 };
 
-bool collect(const std::string& binary, Samples& samples) {
+std::optional<double> timeDemo(const std::string& binary, int seed, const std::filesystem::path& dataDir) {
+    return timeRun(binary, {"--headless", "--seed", std::to_string(seed), "--data-dir", dataDir.string()});
+}
+
+bool collect(const std::string& binary, const std::optional<std::filesystem::path>& memory, Samples& samples) {
     for (int run = 0; run < Runs; ++run) {
         FreshDirectory first;
         FreshDirectory second;
         std::optional<double> help = timeRun(binary, {"--help"});
         std::optional<double> startUp =
             timeRun(binary, {"--headless", "--frames", "1", "--data-dir", first.path().string()});
-        std::optional<double> demo =
-            timeRun(binary, {"--headless", "--seed", std::to_string(run + 1), "--data-dir", second.path().string()});
+        std::optional<double> demo = timeDemo(binary, run + 1, second.path());
+        std::optional<double> demoInMemory;
+        if (memory) {
+            FreshDirectory third(*memory);
+            demoInMemory = timeDemo(binary, run + 1, third.path());
+        }
         auto phases = startUpInFreshProcess();
-        if (!help || !startUp || !demo || !phases) {
+        if (!help || !startUp || !demo || (memory && !demoInMemory) || !phases) {
             return false;
         }
         samples.help.push_back(*help);
         samples.startUp.push_back(*startUp);
         samples.demo.push_back(*demo);
+        if (demoInMemory) {
+            samples.demoInMemory.push_back(*demoInMemory);
+        }
         for (int phase = 0; phase < Phases; ++phase) {
             samples.phases[phase].push_back((*phases)[phase]);
         }
@@ -207,8 +229,9 @@ const char* verdict(bool met) { return met ? "ok" : "OVER GOAL"; }
 int main(int argc, char** argv) {
     // Options meant for Google Benchmark programs (scripts/bench.sh passes them to all) are not a binary.
     std::string binary = argc > 1 && std::string_view(argv[1]).substr(0, 2) != "--" ? argv[1] : BRAWL_BINARY;
+    const std::optional<std::filesystem::path> memory = memoryDirectory();
     Samples samples;
-    if (!collect(binary, samples)) {
+    if (!collect(binary, memory, samples)) {
         std::fprintf(stderr, "a run of %s failed\n", binary.c_str());
         return 1;
     }
@@ -222,6 +245,12 @@ int main(int argc, char** argv) {
     std::printf("%-52s %9.2f ms\n", "brawl --headless (5,400 frames, 90 s of play)", demo);
     std::printf("%-52s %9.0f x   goal >= %.0f x %s\n", "  as a multiple of real time", speed, SpeedGoal,
                 verdict(speed >= SpeedGoal));
+    if (memory) {
+        double inMemory = median(samples.demoInMemory);
+        std::printf("%-52s %9.2f ms\n", "  the same with the data directory in memory", inMemory);
+        std::printf("%-52s %9.0f x\n", "    as a multiple of real time", DemoSeconds / (inMemory / 1000.0));
+        std::printf("%-52s %9.2f ms\n", "    so waiting for the disk to keep the saves", demo - inMemory);
+    }
     std::printf("\nstart-up inside the process, in a fresh child each run\n");
     for (int phase = 0; phase < Phases; ++phase) {
         std::printf("  %-50s %9.2f ms\n", PhaseNames[phase], median(samples.phases[phase]));

@@ -7,26 +7,8 @@
 #include "engine/time/Clock.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
-namespace {
-
-// The turn from `from` to `to` as an angular velocity over `seconds`, in radians per second.
-Vector3 angularVelocity(Quaternion from, Quaternion to, float seconds) {
-    Quaternion turn = (to * Quaternion::inverse(from)).normalized();
-    if (turn.w < 0.0f) {
-        turn = {-turn.x, -turn.y, -turn.z, -turn.w};
-    }
-    float sine = std::sqrt(std::max(1.0f - turn.w * turn.w, 0.0f));
-    if (sine < 1e-6f) {
-        return Vector3::zero();
-    }
-    float angle = 2.0f * std::acos(std::min(turn.w, 1.0f));
-    return Vector3{turn.x, turn.y, turn.z} * (angle / (sine * seconds));
-}
-
-} // namespace
 
 RagdollUtility::RagdollUtility() = default;
 
@@ -108,10 +90,13 @@ void RagdollUtility::startFall() {
     }
     RagdollBody::Setup setup;
     setup.root = transform();
+    const bool carried = carryOverVelocity_ && tracking_;
+    const std::array<LimbMotion::Velocity, LimbCount> velocities =
+        carried ? motion_.velocities() : std::array<LimbMotion::Velocity, LimbCount>{};
     for (int i = 0; i < LimbCount; ++i) {
         setup.joints[i] = joints[i].get();
-        if (carryOverVelocity_ && tracking_) {
-            setup.motions[i] = {velocities_[i], angularVelocities_[i]};
+        if (carried) {
+            setup.motions[i] = {velocities[i].linear, velocities[i].angular};
         }
     }
     setup.mass = settings_.mass;
@@ -162,19 +147,11 @@ void RagdollUtility::lateUpdate() {
 
 void RagdollUtility::track() {
     const auto& joints = limbs();
-    float deltaTime = Time::deltaTime();
+    std::array<Transform*, LimbCount> present{};
     for (int i = 0; i < LimbCount; ++i) {
-        Transform* joint = joints[i].get();
-        if (!joint) {
-            continue;
-        }
-        Pose now{joint->position(), joint->rotation()};
-        if (tracking_ && deltaTime > 0.0f) {
-            velocities_[i] = (now.position - lastPoses_[i].position) / deltaTime;
-            angularVelocities_[i] = angularVelocity(lastPoses_[i].rotation, now.rotation, deltaTime);
-        }
-        lastPoses_[i] = now;
+        present[i] = joints[i].get();
     }
+    motion_.record(present, Time::deltaTime(), tracking_);
     tracking_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/LimbMotion.h"
 #include "engine/anim/RagdollLimbs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -91,10 +92,7 @@ private:
     bool limbsFound_ = false;
     std::array<Pose, LimbCount> standingPoses_; // each joint's local pose as the fall began
 
-    // Each joint's world pose at the last frame, and its motion over that frame.
-    std::array<Pose, LimbCount> lastPoses_;
-    std::array<Vector3, LimbCount> velocities_;
-    std::array<Vector3, LimbCount> angularVelocities_;
+    LimbMotion motion_;
     bool tracking_ = false;
 };
 

@@ -71,6 +71,11 @@ void wakeTouching(btCollisionWorld& world, const btCollisionObject& object) {
     }
 }
 
+std::uint64_t idOf(const Collider& collider) {
+    const ObjectId id = collider.id();
+    return std::uint64_t{id.index} << 32 | id.generation;
+}
+
 } // namespace
 
 bool StaticColliders::Key::operator==(const Key& other) const {
@@ -79,7 +84,7 @@ bool StaticColliders::Key::operator==(const Key& other) const {
 }
 
 struct StaticColliders::Entry {
-    const Collider* collider = nullptr;
+    std::uint64_t collider = 0; // the id of the collider it stands for
     Key key;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
@@ -108,13 +113,14 @@ void StaticColliders::sync(const std::vector<Collider*>& colliders,
         if (!key) {
             continue;
         }
-        auto found = byCollider_.find(collider);
+        const std::uint64_t id = idOf(*collider);
+        auto found = byCollider_.find(id);
         Entry* entry = found == byCollider_.end() ? nullptr : found->second;
         if (!entry) {
             entries_.push_back(std::make_unique<Entry>());
             entry = entries_.back().get();
-            entry->collider = collider;
-            byCollider_[collider] = entry;
+            entry->collider = id;
+            byCollider_[id] = entry;
             update(*entry, *key);
         } else if (!(entry->key == *key)) {
             update(*entry, *key);

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,7 +50,9 @@ private:
 
     btCollisionWorld& world_;
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const Collider*, Entry*> byCollider_;
+    // By the collider's id, not its address: a collider made where a destroyed one lay (between
+    // two syncs) is a new static, not the old one moved.
+    std::unordered_map<std::uint64_t, Entry*> byCollider_;
 };
 
 } // namespace engine

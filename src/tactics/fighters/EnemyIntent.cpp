@@ -3,6 +3,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
 
+#include <bit>
 #include <vector>
 
 namespace {
@@ -47,7 +48,91 @@ int roundCountWhenTheEnemiesAct(const GameCtrl& game) {
     return game.curRound.value() == roundEnum::player ? game.roundCount + 1 : game.roundCount;
 }
 
+// A record of everything forecastEnemyTurn reads, written into `record`. Objects are recorded by
+// id, whose generation tells a new object from a destroyed one that had the same slot.
+class ForecastInputs {
+public:
+    explicit ForecastInputs(std::vector<std::uint64_t>& record) : record_(record) { record_.clear(); }
+
+    void read() {
+        const GameCtrl* game = GameCtrl::Instance.get();
+        const GridsCtrl* board = GridsCtrl::Instance.get();
+        const Player* user = game ? game->mPlayer.get() : nullptr;
+        put(game);
+        put(board);
+        put(user);
+        if (!game || !board || !user) {
+            return;
+        }
+        put(user->curGrid.get());
+        put(user->hp);
+        put(user->invincible);
+        put(game->roundCount);
+        put(static_cast<int>(game->curRound.value()));
+        readBoard(*board);
+        put(static_cast<int>(game->curEnemyList.size()));
+        for (const engine::Ref<Player>& ref : game->curEnemyList) {
+            readEnemy(ref.get());
+        }
+    }
+
+private:
+    void readBoard(const GridsCtrl& board) {
+        put(static_cast<int>(board.gridList.size()));
+        for (const GridList& row : board.gridList) {
+            put(static_cast<int>(row.size()));
+            for (const engine::Ref<Grid>& ref : row) {
+                const Grid* cell = ref.get();
+                put(cell);
+                if (cell) {
+                    put(static_cast<int>(cell->gridTypee));
+                    put(cell->onGo.get());
+                    put(cell->x);
+                    put(cell->y);
+                    put(cell->transform()->position());
+                }
+            }
+        }
+    }
+
+    void readEnemy(const Player* enemy) {
+        put(enemy);
+        const auto* ai = enemy ? enemy->getComponent<AiBehavour>() : nullptr;
+        put(ai);
+        if (ai) {
+            put(ai->aiPlayer.get());
+            put(enemy->curGrid.get());
+            put(enemy->attack);
+        }
+    }
+
+    void put(const engine::Object* object) {
+        const engine::ObjectId id = object ? object->id() : engine::ObjectId{};
+        record_.push_back(std::uint64_t{id.index} << 32 | id.generation);
+    }
+    void put(int value) { record_.push_back(static_cast<std::uint32_t>(value)); }
+    void put(bool value) { record_.push_back(value ? 1 : 0); }
+    void put(engine::Vector3 point) {
+        for (float coordinate : {point.x, point.y, point.z}) {
+            record_.push_back(std::bit_cast<std::uint32_t>(coordinate));
+        }
+    }
+
+    std::vector<std::uint64_t>& record_;
+};
+
 } // namespace
+
+const std::vector<EnemyIntent>& EnemyForecast::current() {
+    ForecastInputs(reading_).read();
+    remade_ = !made_ || reading_ != madeFrom_;
+    if (remade_) {
+        intents_ = forecastEnemyTurn();
+        madeFrom_.swap(reading_);
+        made_ = true;
+    }
+    return intents_;
+}
 
 std::vector<EnemyIntent> forecastEnemyTurn() {
     GameCtrl* game = GameCtrl::Instance.get();

@@ -31,46 +31,61 @@ std::string IntentView::label(const EnemyIntent& intent, int order) {
     return std::to_string(order) + ": " + action;
 }
 
-// Computed every frame of the player's turn, so it follows every card played, every knock-back
-// and every enemy added.
+// Asked for every frame of the player's turn, so it follows every card played, every knock-back
+// and every enemy added; the forecast itself is made again only when one of those changed it.
+// Arrows and rings lie on cells, which stay put while the forecast does: they are laid out again
+// only for a new forecast. The labels follow the enemies and the camera, every frame.
 void IntentView::lateUpdate() {
-    intents_.clear();
-    if (playerCanAct()) {
-        intents_ = forecastEnemyTurn();
+    const bool acting = playerCanAct();
+    intents_ = acting ? &forecast_.current() : &none_;
+    const bool remark = !acting || !marked_ || forecast_.remade();
+    marked_ = acting;
+    if (remark) {
+        arrows.begin();
+        targets.begin();
     }
-    arrows.begin();
-    targets.begin();
     labels.begin();
     int order = 0;
-    for (const EnemyIntent& intent : intents_) {
-        show(intent, ++order);
+    for (const EnemyIntent& intent : *intents_) {
+        ++order;
+        if (!intent.enemy || !intent.from) {
+            continue;
+        }
+        if (remark) {
+            mark(intent);
+        }
+        tag(intent, order);
     }
-    arrows.end();
-    targets.end();
+    if (remark) {
+        arrows.end();
+        targets.end();
+    }
     labels.end();
 }
 
-void IntentView::show(const EnemyIntent& intent, int order) {
-    if (!intent.enemy || !intent.from) {
+void IntentView::mark(const EnemyIntent& intent) {
+    if (!intent.target || intent.state == aiState::none) {
         return;
     }
-    const bool punch = intent.state == aiState::attack;
-    const engine::Color color = punch ? punchColor : stepColor;
-    if (intent.target && intent.state != aiState::none) {
-        if (engine::GameObject* arrow = arrows.next()) {
-            if (auto* shape = arrow->getComponent<BoardArrow>()) {
-                shape->span(floorOf(*intent.from), floorOf(*intent.target), color);
-            }
-        }
-        if (engine::GameObject* ring = targets.next()) {
-            ring->transform()->setPosition(floorOf(*intent.target));
-            paintShapes(*ring, color);
+    const engine::Color color = intent.state == aiState::attack ? punchColor : stepColor;
+    if (engine::GameObject* arrow = arrows.next()) {
+        if (auto* shape = arrow->getComponent<BoardArrow>()) {
+            shape->span(floorOf(*intent.from), floorOf(*intent.target), color);
         }
     }
+    if (engine::GameObject* ring = targets.next()) {
+        ring->transform()->setPosition(floorOf(*intent.target));
+        paintShapes(*ring, color);
+    }
+}
+
+void IntentView::tag(const EnemyIntent& intent, int order) {
     if (engine::GameObject* tag = labels.next()) {
+        const engine::Color color = intent.state == aiState::attack ? punchColor
+                                    : intent.state == aiState::move ? stepColor
+                                                                    : engine::Color::white();
         const engine::Vector3 over =
             intent.enemy->transform()->position() + engine::Vector3{0.0f, LabelHeight, 0.0f};
-        placeBoardLabel(*tag, over, label(intent, order),
-                        intent.state == aiState::none ? engine::Color::white() : color);
+        placeBoardLabel(*tag, over, label(intent, order), color);
     }
 }

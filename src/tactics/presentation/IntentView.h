@@ -23,7 +23,7 @@ public:
     engine::Color stepColor{1.0f, 0.78f, 0.2f, 1.0f};
 
     // What the enemies will do, as shown now; empty while nothing is shown.
-    const std::vector<EnemyIntent>& intents() const { return intents_; }
+    const std::vector<EnemyIntent>& intents() const { return *intents_; }
     // "PUNCHES YOU FOR 8", "STEPS", "WAITS".
     static std::string describe(const EnemyIntent& intent);
     // The same in a word or two, after the enemy's place in the order: "1: PUNCH 8", "2: STEP".
@@ -33,7 +33,13 @@ public:
     void lateUpdate() override;
 
 private:
-    void show(const EnemyIntent& intent, int order);
+    // The arrow and the ring of an enemy's punch or step, and the label over the enemy.
+    void mark(const EnemyIntent& intent);
+    void tag(const EnemyIntent& intent, int order);
 
-    std::vector<EnemyIntent> intents_;
+    static inline const std::vector<EnemyIntent> none_;
+    EnemyForecast forecast_;
+    const std::vector<EnemyIntent>* intents_ = &none_;
+    // Whether the arrows and rings show the kept forecast.
+    bool marked_ = false;
 };
