@@ -78,13 +78,17 @@ async function openPage(browser, url, { pixelsPerPoint = 1, phone = false } = {}
 // The end of a run with a frame limit: its exit code, once its saves are in IndexedDB.
 const runEnded = (page, seconds) => page.waitFor('window.brawlExitCode', seconds, 'end of the run');
 
-// The analytics server's stand-in: every request it was sent, answered as the real one would.
+// The analytics server's stand-in: every request it was sent, answered as the real one would,
+// and as late as a server across a phone's network, so that frames pass while one is open.
 const analytics = [];
+const AnswerDelayMs = 300;
 const AnalyticsRoutes = {
   '/api/dot/save': (request, response) => {
     analytics.push(new URL(request.url, 'http://page').searchParams);
-    response.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
-    response.end('{"code":0,"msg":"ok"}');
+    setTimeout(() => {
+      response.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+      response.end('{"code":0,"msg":"ok"}');
+    }, AnswerDelayMs);
   },
 };
 

@@ -36,7 +36,11 @@ void WebWorker::submit(std::unique_ptr<TransferJob> job) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strncpy(attributes.requestMethod, order.method.c_str(), sizeof attributes.requestMethod - 1);
-    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // Without REPLACE the browser first looks the address up in emscripten's IndexedDB cache, and
+    // a miss marks the fetch done with a 404 while the real request is only starting: a frame in
+    // between took that as the answer and closed the fetch, whose request then wrote into freed
+    // memory.
+    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     // The browser has no limit for the connection alone, only for the whole request.
     attributes.timeoutMSecs = static_cast<unsigned long>(order.timeouts.whole.count());
     static const char* const formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
