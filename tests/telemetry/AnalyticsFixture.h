@@ -59,9 +59,10 @@ protected:
             runtime().step(delta);
         }
     }
-    // Steps frames, as the main loop would, until `done` holds or two seconds have passed.
+    // Steps frames, as the main loop would, until `done` holds or ten seconds have passed: a
+    // whole test run on two busy cores can hold the server's thread back for seconds.
     bool stepUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
