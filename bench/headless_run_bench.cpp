@@ -3,12 +3,12 @@
 // - start-up: `brawl --headless --frames 1`, from starting the process to its exit after the first
 //   frame; beside it `brawl --help`, which loads the program and parses its options but runs nothing;
 // - the whole demo: `brawl --headless --seed N`, 5,400 frames (90 s of play from the loading scene
-//   through level 1), as a multiple of real time, start-up and exit included. Run N has seed N: the
-//   runs differ as the game's own runs do (how long the fallen lie tumbling, say), yet the same
-//   runs are measured every time;
-// - the same demo with its data directory in memory (/dev/shm, where there is one): each save is
-//   written to disk before the game goes on, and on a busy disk that wait is much of the run, so
-//   the difference tells the game's own time from the disk's.
+//   through level 1), as a multiple of real time, start-up and exit included, with the throwaway
+//   data directory such a run makes itself. Run N has seed N: the runs differ as the game's own
+//   runs do (how long the fallen lie tumbling, say), yet the same runs are measured every time;
+// - the same demo keeping its saves (`--data-dir` on disk), where each save is on the disk before
+//   the game goes on, and with that directory in memory (/dev/shm, where there is one): on a busy
+//   disk the wait is much of the run, so the difference tells the game's own time from the disk's.
 // Then where the start-up time goes inside the process: the steps of the binary's start, timed in
 // a fresh child process each run, so no cache of an earlier run helps (the program's libraries are
 // loaded already there: their loading is what `--help` shows). Medians of the runs; the exit code
@@ -184,11 +184,16 @@ struct Samples {
     std::vector<double> help;
     std::vector<double> startUp;
     std::vector<double> demo;
+    std::vector<double> demoKept;
     std::vector<double> demoInMemory;
     std::array<std::vector<double>, Phases> phases;
 };
 
-std::optional<double> timeDemo(const std::string& binary, int seed, const std::filesystem::path& dataDir) {
+std::optional<double> timeDemo(const std::string& binary, int seed) {
+    return timeRun(binary, {"--headless", "--seed", std::to_string(seed)});
+}
+
+std::optional<double> timeDemoKeepingSaves(const std::string& binary, int seed, const std::filesystem::path& dataDir) {
     return timeRun(binary, {"--headless", "--seed", std::to_string(seed), "--data-dir", dataDir.string()});
 }
 
@@ -199,19 +204,21 @@ bool collect(const std::string& binary, const std::optional<std::filesystem::pat
         std::optional<double> help = timeRun(binary, {"--help"});
         std::optional<double> startUp =
             timeRun(binary, {"--headless", "--frames", "1", "--data-dir", first.path().string()});
-        std::optional<double> demo = timeDemo(binary, run + 1, second.path());
+        std::optional<double> demo = timeDemo(binary, run + 1);
+        std::optional<double> demoKept = timeDemoKeepingSaves(binary, run + 1, second.path());
         std::optional<double> demoInMemory;
         if (memory) {
             FreshDirectory third(*memory);
-            demoInMemory = timeDemo(binary, run + 1, third.path());
+            demoInMemory = timeDemoKeepingSaves(binary, run + 1, third.path());
         }
         auto phases = startUpInFreshProcess();
-        if (!help || !startUp || !demo || (memory && !demoInMemory) || !phases) {
+        if (!help || !startUp || !demo || !demoKept || (memory && !demoInMemory) || !phases) {
             return false;
         }
         samples.help.push_back(*help);
         samples.startUp.push_back(*startUp);
         samples.demo.push_back(*demo);
+        samples.demoKept.push_back(*demoKept);
         if (demoInMemory) {
             samples.demoInMemory.push_back(*demoInMemory);
         }
@@ -245,11 +252,14 @@ int main(int argc, char** argv) {
     std::printf("%-52s %9.2f ms\n", "brawl --headless (5,400 frames, 90 s of play)", demo);
     std::printf("%-52s %9.0f x   goal >= %.0f x %s\n", "  as a multiple of real time", speed, SpeedGoal,
                 verdict(speed >= SpeedGoal));
+    double kept = median(samples.demoKept);
+    std::printf("%-52s %9.2f ms\n", "  the same keeping its saves (--data-dir on disk)", kept);
+    std::printf("%-52s %9.0f x\n", "    as a multiple of real time", DemoSeconds / (kept / 1000.0));
     if (memory) {
         double inMemory = median(samples.demoInMemory);
-        std::printf("%-52s %9.2f ms\n", "  the same with the data directory in memory", inMemory);
+        std::printf("%-52s %9.2f ms\n", "  keeping them in a directory in memory", inMemory);
         std::printf("%-52s %9.0f x\n", "    as a multiple of real time", DemoSeconds / (inMemory / 1000.0));
-        std::printf("%-52s %9.2f ms\n", "    so waiting for the disk to keep the saves", demo - inMemory);
+        std::printf("%-52s %9.2f ms\n", "    so waiting for the disk to keep the saves", kept - inMemory);
     }
     std::printf("\nstart-up inside the process, in a fresh child each run\n");
     for (int phase = 0; phase < Phases; ++phase) {

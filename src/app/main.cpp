@@ -147,6 +147,7 @@ public:
             throwaway_.emplace();
             options_.dataDir = throwaway_->path();
             runtime.application().dataDirectory = throwaway_->path();
+            runtime.application().dataDirectoryKept = false;
         }
         // The player's volumes and full-screen choice, from the preferences of this data directory.
         Preferences::applyAndKeep();

@@ -11,6 +11,7 @@ int Application::targetFrameRate() { return Runtime::current().application().tar
 void Application::quit() { Runtime::current().application().quitRequested = true; }
 bool Application::isQuitting() { return Runtime::current().application().quitRequested; }
 const std::filesystem::path& Application::dataDirectory() { return Runtime::current().application().dataDirectory; }
+bool Application::dataDirectoryKept() { return Runtime::current().application().dataDirectoryKept; }
 
 bool Application::isFocused() { return Runtime::current().application().focused; }
 

@@ -16,6 +16,7 @@ public:
     static bool isQuitting();
     // Where the save store, the preferences and the device id live.
     static const std::filesystem::path& dataDirectory();
+    static bool dataDirectoryKept();
 
     // Whether the game has the player's attention (its window has the focus). The backend holds
     // the game while it has not, and tells of each change through focusChanged, at once, even
@@ -50,6 +51,9 @@ struct ApplicationState {
     Event<bool> focusChanged;
     bool debugKeys = false;
     std::filesystem::path dataDirectory;
+    // False for a directory removed when the run ends (a headless run's throwaway one): its
+    // stores need not wait for the disk, since nothing in it outlasts the run anyway.
+    bool dataDirectoryKept = true;
     int screenWidth = 1280;
     int screenHeight = 720;
     bool cursorVisible = true;

@@ -15,8 +15,8 @@ constexpr const char* TriedAgain = "; changes stay in memory and are tried again
 
 } // namespace
 
-KeyValueStore::KeyValueStore(std::string name, std::filesystem::path file)
-    : name_(std::move(name)), file_(std::move(file)) {
+KeyValueStore::KeyValueStore(std::string name, std::filesystem::path file, StoreConnection::Durability durability)
+    : name_(std::move(name)), file_(std::move(file)), connection_(durability) {
     if (!file_.empty()) {
         openOrRecover();
     }

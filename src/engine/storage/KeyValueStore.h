@@ -10,7 +10,8 @@
 namespace engine {
 
 // Integers by key in one SQLite file, read into memory when the store opens. Every change is
-// committed at once and is on disk (synchronous=FULL) when the call returns; keys are always
+// committed at once and, unless the store is Unsynced, is on disk (synchronous=FULL) when the
+// call returns; keys are always
 // bound as statement parameters. The trace is flushed before each commit (its "store_write" and
 // "store_delete" lines are every value the file may hold) and after it, with a "store_saved"
 // line per change: an outside reader, such as a harness that kills the game, knows which
@@ -25,7 +26,8 @@ class KeyValueStore {
 public:
     // `name` names the store in traces and error lines. An empty `file` (a runtime without a data
     // directory) keeps the store in memory and says nothing.
-    KeyValueStore(std::string name, std::filesystem::path file);
+    KeyValueStore(std::string name, std::filesystem::path file,
+                  StoreConnection::Durability durability = StoreConnection::Durability::Synced);
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 

@@ -117,7 +117,8 @@ StoreConnection::OpenResult StoreConnection::failed(int code, std::string& probl
 
 // Checks the file, makes the table if it is new and reads every value.
 StoreConnection::OpenResult StoreConnection::load(StoreContents& contents, std::string& problem) {
-    if (int code = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    const char* synchronous = durability_ == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
+    if (int code = sqlite3_exec(db_, synchronous, nullptr, nullptr, nullptr); code != SQLITE_OK) {
         return failed(code, problem);
     }
     if (std::string verdict; !integrityCheck(verdict)) {

@@ -27,9 +27,12 @@ struct StoreContents {
 class StoreConnection {
 public:
     enum class OpenResult { Opened, Unusable, Unwritable };
+    // Synced: a commit is on the disk when it returns (synchronous=FULL). Unsynced: it is handed
+    // to the system without waiting for the disk, for a file that nobody keeps past the run.
+    enum class Durability { Synced, Unsynced };
     static constexpr int BusyWaitMilliseconds = 1000;
 
-    StoreConnection() = default;
+    explicit StoreConnection(Durability durability = Durability::Synced) : durability_(durability) {}
     ~StoreConnection() { close(); }
     StoreConnection(const StoreConnection&) = delete;
     StoreConnection& operator=(const StoreConnection&) = delete;
@@ -39,7 +42,8 @@ public:
     OpenResult open(const std::filesystem::path& file, StoreContents& contents, std::string& problem);
     bool isOpen() const { return db_ != nullptr; }
     void close();
-    // Every change in one transaction, on disk when this returns true; none of them when false.
+    // Every change in one transaction, written when this returns true (on the disk when Synced);
+    // none of them when false.
     bool commit(const StoreChanges& changes, std::string& problem);
 
 private:
@@ -51,6 +55,7 @@ private:
     int prepareStatements(std::string& problem);
     bool apply(const StoreChanges& changes, std::string& problem);
 
+    Durability durability_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

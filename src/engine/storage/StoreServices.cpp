@@ -11,11 +11,18 @@ std::filesystem::path inDataDirectory(const char* fileName) {
     return directory.empty() ? std::filesystem::path{} : directory / fileName;
 }
 
+StoreConnection::Durability durabilityOfDataDirectory() {
+    return Application::dataDirectoryKept() ? StoreConnection::Durability::Synced
+                                            : StoreConnection::Durability::Unsynced;
+}
+
 } // namespace
 
-SaveStoreService::SaveStoreService() : KeyValueStore("save", inDataDirectory(FileName)) {}
+SaveStoreService::SaveStoreService()
+    : KeyValueStore("save", inDataDirectory(FileName), durabilityOfDataDirectory()) {}
 
-PreferenceStoreService::PreferenceStoreService() : KeyValueStore("preferences", inDataDirectory(FileName)) {}
+PreferenceStoreService::PreferenceStoreService()
+    : KeyValueStore("preferences", inDataDirectory(FileName), durabilityOfDataDirectory()) {}
 
 bool saveStoresBeforeQuit() {
     Runtime& runtime = Runtime::current();

@@ -60,6 +60,17 @@ TEST_F(SaveStores, ValuesSurviveTheEndOfTheRun) {
     EXPECT_EQ(PreferenceStore::getInt("VexaKitEvent_firstUseCard"), 1);
 }
 
+// A throwaway directory's stores skip only the waits for the disk: every change is written still.
+TEST_F(SaveStores, AThrowawayDirectorysStoresStillWriteEveryChange) {
+    runtime().application().dataDirectoryKept = false;
+    SaveStore::setInt("Coin", 510);
+    PreferenceStore::setInt("VexaKitEvent_firstUseCard", 1);
+    restart();
+    EXPECT_EQ(SaveStore::getInt("Coin", 500), 510);
+    EXPECT_EQ(PreferenceStore::getInt("VexaKitEvent_firstUseCard"), 1);
+    EXPECT_EQ(errorLines(), 0);
+}
+
 TEST_F(SaveStores, ADeletedKeyStaysDeletedInTheNextRun) {
     SaveStore::setInt("Coin", 20);
     SaveStore::setInt("SceneLevel", 2);
