@@ -3,7 +3,7 @@
 #include "tactics/board/GameCtrl.h"
 #include "tactics/fighters/Player.h"
 
-#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -113,8 +113,12 @@ private:
     void put(int value) { record_.push_back(static_cast<std::uint32_t>(value)); }
     void put(bool value) { record_.push_back(value ? 1 : 0); }
     void put(engine::Vector3 point) {
+        // The bits, not the value: a change to -0 or to a NaN is a change too. (The browser's
+        // C++ library has no std::bit_cast.)
         for (float coordinate : {point.x, point.y, point.z}) {
-            record_.push_back(std::bit_cast<std::uint32_t>(coordinate));
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &coordinate, sizeof bits);
+            record_.push_back(bits);
         }
     }
 
