@@ -94,6 +94,7 @@ bool InputSystem::apply(const Event& event) {
     }
     case EventKind::MouseMove:
         mousePosition_ = event.position;
+        mousePresent_ = true;
         return true;
     case EventKind::MouseButtonDown:
     case EventKind::MouseButtonUp:
@@ -225,6 +226,7 @@ bool Input::getKeyDown(KeyCode key) { return input().keyDownThisFrame(key); }
 bool Input::getKeyUp(KeyCode key) { return input().keyUpThisFrame(key); }
 bool Input::anyKeyDown() { return input().anyKeyDown(); }
 Vector2 Input::mousePosition() { return input().mousePosition(); }
+bool Input::mousePresent() { return input().mousePresent(); }
 bool Input::getMouseButton(int button) { return input().mouseButtonHeld(button); }
 bool Input::getMouseButtonDown(int button) { return input().mouseButtonDown(button); }
 bool Input::getMouseButtonUp(int button) { return input().mouseButtonUp(button); }

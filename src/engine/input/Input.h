@@ -50,6 +50,9 @@ public:
     bool keyDownThisFrame(KeyCode key) const { return keys_[index(key)].down; }
     bool keyUpThisFrame(KeyCode key) const { return keys_[index(key)].up; }
     Vector2 mousePosition() const { return mousePosition_; }
+    // Whether a mouse has told where it is: until then there is no pointer to hover with, and
+    // the mouse position is only the origin.
+    bool mousePresent() const { return mousePresent_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     float wheelDelta() const { return wheel_; }
     bool mouseButtonHeld(int button) const;
@@ -97,6 +100,7 @@ private:
     // The keys and buttons that changed this frame: the next frame clears only those.
     std::vector<Switch*> changedSwitches_;
     Vector2 mousePosition_;
+    bool mousePresent_ = false;
     Vector2 mouseDelta_;
     Vector2 lastMousePosition_;
     float wheel_ = 0.0f;
@@ -113,6 +117,7 @@ public:
     static bool getKeyUp(KeyCode key);
     static bool anyKeyDown();
     static Vector2 mousePosition();
+    static bool mousePresent();
     static bool getMouseButton(int button);
     static bool getMouseButtonDown(int button);
     static bool getMouseButtonUp(int button);

@@ -5,6 +5,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,15 @@ public:
     explicit Material(std::string name = "Default-Material") : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        touch();
+    }
+
+    // Changes with every setter, to a number no other state of any material had: a caller that
+    // noted it may skip setting again what it set, as long as it reads the same. A copy carries
+    // it, as it carries the properties.
+    std::uint64_t revision() const { return revision_; }
 
     bool hasProperty(std::string_view property) const;
 
@@ -44,7 +53,10 @@ public:
     void setMainTextureOffset(Vector2 offset) { setTextureOffset(MainTextureProperty, offset); }
 
     const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
-    void setMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
+    void setMainTexture(std::shared_ptr<Texture> texture) {
+        mainTexture_ = std::move(texture);
+        touch();
+    }
 
     // The colour the surface is drawn in: "_BaseColor" if set, else "_Color", else white.
     Color mainColor() const;
@@ -52,6 +64,8 @@ public:
     bool isTransparent() const { return mainColor().a < 1.0f; }
 
 private:
+    void touch();
+
     // A material holds a handful of properties, read and set every frame: a look along a short
     // list beats a tree.
     template <class T> class Properties {
@@ -85,6 +99,9 @@ private:
     Properties<Vector4> vectors_;
     Properties<Vector2> textureOffsets_;
     std::shared_ptr<Texture> mainTexture_;
+    std::uint64_t revision_ = nextRevision();
+
+    static std::uint64_t nextRevision();
 };
 
 } // namespace engine

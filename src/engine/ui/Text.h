@@ -12,7 +12,7 @@ namespace engine {
 // A label. With rich text on (the default), colour tags such as "<color=#FF0000>10</color>" are
 // split into coloured runs for the backend; `plainText` is what reads on screen. Every text set
 // is traced as a "label" event with the object's name and the text.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     static constexpr Color DefaultColor{0.19607843f, 0.19607843f, 0.19607843f, 1.0f};
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -165,12 +166,15 @@ bool UiSystem::blocksRaycasts(const GameObject& object) const {
 }
 
 void UiSystem::updateLayout() {
-    std::vector<Canvas*> canvases;
+    // The buffers are taken, not borrowed, so a layout that brings the layout up to date again
+    // from inside this one gets fresh ones.
+    std::vector<Canvas*> canvases = std::move(layoutCanvases_);
+    std::vector<GridLayoutGroup*> layouts = std::move(layoutGroups_);
     sortCanvases(canvases, false);
     for (Canvas* canvas : canvases) {
         canvas->fitScreen();
     }
-    std::vector<GridLayoutGroup*> layouts;
+    layouts.clear();
     for (const Ref<GridLayoutGroup>& layout : layouts_) {
         if (layout && layout->isActiveAndEnabled()) {
             layouts.push_back(layout.get());
@@ -183,6 +187,8 @@ void UiSystem::updateLayout() {
     for (GridLayoutGroup* layout : layouts) {
         layout->applyLayout();
     }
+    layoutCanvases_ = std::move(canvases);
+    layoutGroups_ = std::move(layouts);
 }
 
 void UiSystem::sortCanvases(std::vector<Canvas*>& out, bool worldSpace) const {

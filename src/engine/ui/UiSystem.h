@@ -77,6 +77,9 @@ private:
     std::vector<ImmediateLabel> immediate_;
     // Reused by every hit test, which runs often and calls nothing that could hit-test again.
     mutable std::vector<Canvas*> hitCanvases_;
+    // Reused by the layout, twice a frame.
+    std::vector<Canvas*> layoutCanvases_;
+    std::vector<GridLayoutGroup*> layoutGroups_;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ struct Sprite;
 enum class bgAnim : std::int32_t { none = 0, showing = 1, hiding = 2 };
 
 // A card in the hand: shows the card and colours its cost by whether the fighter can pay it.
-class CardGo : public engine::Component {
+class CardGo final : public engine::Component {
 public:
     CardRef cardEntity;
     engine::Ref<engine::Text> cardName;

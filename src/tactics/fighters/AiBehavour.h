@@ -13,7 +13,7 @@ enum class aiState : std::int32_t { none = 0, attack = 1, move = 2 };
 
 // An enemy's turn: punch the user's fighter when in reach, otherwise step towards it, otherwise
 // wait; then hand the turn on.
-class AiBehavour : public engine::Component {
+class AiBehavour final : public engine::Component {
 public:
     // One enemy's choice: punch or step onto `target`, or wait (state none); `shownCells` is the
     // reach it shows before it acts.

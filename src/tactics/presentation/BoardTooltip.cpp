@@ -122,6 +122,9 @@ bool BoardTooltip::resting(engine::Vector2& at, bool& overUi) {
     const engine::EventSystem& ui = engine::EventSystem::current();
     if (engine::Input::touchCount() == 0) {
         touchOnBoard_ = false;
+        if (!engine::Input::mousePresent()) {
+            return false; // nothing points anywhere, so nothing is hit-tested
+        }
         at = engine::Input::mousePosition();
         overUi = ui.isPointerOverGameObject();
         return true;

@@ -35,8 +35,8 @@ public:
 private:
     void showCard(CardGo* card);
     void showFighter(Player* fighter, engine::Vector2 at);
-    // Where the pointer rests, if it does: the mouse while no finger is down, or a finger held
-    // still on the board long enough.
+    // Where the pointer rests, if it does: the mouse (once it has moved) while no finger is
+    // down, or a finger held still on the board long enough.
     bool resting(engine::Vector2& at, bool& overUi);
 
     engine::Ref<CardGo> describedCard_;

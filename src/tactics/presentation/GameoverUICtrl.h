@@ -4,7 +4,7 @@
 
 // The result screen of a tactics level: the award of a won level and the restart and next-level
 // buttons. The ending cut-scenes reveal it through its canvas group.
-class GameoverUICtrl : public GameOverScreen {
+class GameoverUICtrl final : public GameOverScreen {
 public:
     static inline engine::Ref<GameoverUICtrl> instance;
 

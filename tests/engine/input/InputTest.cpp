@@ -89,3 +89,16 @@ TEST_F(Inputs, Fire1FollowsTheLeftMouseButton) {
     EXPECT_FALSE(Input::getButtonDown("Fire1"));
     EXPECT_TRUE(Input::getButton("Fire1"));
 }
+
+TEST_F(Inputs, TheMouseIsPresentFromTheFrameOfItsFirstMoveAndTouchesDoNotMakeIt) {
+    input().touchBegan(0, {40, 40});
+    input().mouseButton(0, true);
+    step();
+    EXPECT_FALSE(Input::mousePresent());
+    input().mouseMoved({0, 0});
+    EXPECT_FALSE(Input::mousePresent()); // queued until the frame's input step
+    step();
+    EXPECT_TRUE(Input::mousePresent());
+    step();
+    EXPECT_TRUE(Input::mousePresent());
+}

@@ -6,6 +6,10 @@
 #include "engine/scene/Instantiate.h"
 #include "support/RuntimeFixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -55,6 +59,35 @@ TEST(Materials, TheMainColourDecidesTransparency) {
     EXPECT_FALSE(scenery.isTransparent());
     scenery.setColor("_BaseColor", Color(0, 1, 0, 0.5f));
     EXPECT_EQ(scenery.mainColor(), Color(0, 1, 0, 0.5f)) << "_BaseColor wins over _Color";
+}
+
+// A revision matching a noted one means nothing was set since, on this material or on the
+// material it was copied from: no other material's state ever carries the same number.
+TEST(Materials, EverySetterGivesARevisionNoMaterialHadAndACopyKeepsIt) {
+    Material first;
+    Material second;
+    EXPECT_NE(first.revision(), second.revision());
+    const std::vector<std::function<void(Material&)>> setters{
+        [](Material& m) { m.setColor("_Color", Color::red()); },
+        [](Material& m) { m.setColor("_Color", Color::red()); }, // the same value again counts too
+        [](Material& m) { m.setFloat("_Glow", 1.0f); },
+        [](Material& m) { m.setVector("_Wind", Vector4{}); },
+        [](Material& m) { m.setTextureOffset("_MainTex", {0.5f, 0.0f}); },
+        [](Material& m) { m.setMainTexture(nullptr); },
+        [](Material& m) { m.setName("Stone"); },
+    };
+    std::vector<std::uint64_t> seen{first.revision(), second.revision()};
+    for (const auto& set : setters) {
+        set(first);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), first.revision()), 0);
+        seen.push_back(first.revision());
+    }
+    const Material copy = first;
+    EXPECT_EQ(copy.revision(), first.revision());
+    second = copy;
+    EXPECT_EQ(second.revision(), first.revision());
+    second.setColor("_Color", Color::blue());
+    EXPECT_NE(second.revision(), first.revision());
 }
 
 TEST_F(Renderers, EachRendererChangesOnlyItsOwnMaterial) {

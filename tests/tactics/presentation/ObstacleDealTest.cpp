@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,49 @@ TEST_F(Scenery, RootsOnTheCameraSideOfTheCentreTurnSeeThroughAndTheFarOnesStayOp
     step();
     EXPECT_FLOAT_EQ(alphaOf(0, "_Color"), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf(1, "_Color"), 148.0f / 255.0f);
+}
+
+// Each thing the see-through look depends on is changed while the camera stays put: the next
+// frame shows every one of them.
+TEST_F(Scenery, EveryChangeToTheColoursOrThePiecesShowsOnTheNextFrame) {
+    fader->target = GameObject::create("Player");
+    step();
+    auto rendererOf = [this](std::size_t root, int piece) {
+        return fader->ObstacleRoots[root]->getChild(piece)->gameObject()->getComponent<engine::MeshRenderer>();
+    };
+    const float seeThrough = 148.0f / 255.0f;
+
+    fader->color1 = {0.7f, 0.1f, 0.1f};
+    step();
+    EXPECT_EQ(rendererOf(0, 0)->material().getColor("_Color"), engine::Color(0.7f, 0.1f, 0.1f, seeThrough));
+    EXPECT_EQ(rendererOf(1, 1)->material().getColor("_Color"), engine::Color(0.7f, 0.1f, 0.1f, 1.0f));
+
+    rendererOf(0, 1)->material().setColor("_Color", engine::Color::white());
+    rendererOf(1, 0)->setMaterial(engine::Material("Fresh"));
+    step();
+    EXPECT_FLOAT_EQ(alphaOf(0, "_Color"), seeThrough);
+    EXPECT_EQ(rendererOf(1, 0)->material().getColor("_ColorGradient"), engine::Color(0.9f, 0.9f, 0.9f, 1.0f));
+
+    GameObject* added = GameObject::create("Piece");
+    added->transform()->setParent(fader->ObstacleRoots[2], false);
+    added->addComponent<engine::MeshRenderer>();
+    GameObject* bare = GameObject::create("Bare");
+    bare->transform()->setParent(fader->ObstacleRoots[3], false);
+    step();
+    EXPECT_FLOAT_EQ(added->getComponent<engine::MeshRenderer>()->material().getColor("_Color").a, seeThrough);
+    bare->addComponent<engine::MeshRenderer>();
+    step();
+    EXPECT_EQ(bare->getComponent<engine::MeshRenderer>()->material().getColor("_Color"),
+              engine::Color(0.7f, 0.1f, 0.1f, 1.0f));
+
+    engine::destroy(fader->ObstacleRoots[1]->getChild(0)->gameObject());
+    step();
+    GameObject* replacement = GameObject::create("Piece");
+    replacement->transform()->setParent(fader->ObstacleRoots[1], false);
+    replacement->addComponent<engine::MeshRenderer>();
+    step();
+    EXPECT_EQ(replacement->getComponent<engine::MeshRenderer>()->material().getColor("_Color"),
+              engine::Color(0.7f, 0.1f, 0.1f, 1.0f));
 }
 
 } // namespace

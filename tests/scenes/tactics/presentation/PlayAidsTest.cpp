@@ -125,6 +125,23 @@ TEST_F(PlayAids, APointerRestingOnAFighterShowsItsNameHitPointsAndWhatItWillDo) 
     EXPECT_FALSE(panel->activeSelf());
 }
 
+// Until a mouse has moved there is no pointer: a fighter drawn at the screen's origin, where
+// the mouse position starts, shows nothing until the mouse is really there.
+TEST_F(PlayAids, AMouseThatNeverMovedPointsAtNothing) {
+    startPlayersTurn(1, {});
+    Player& enemy = fighterOn(3, 2);
+    const engine::Ray corner = engine::Camera::main()->screenPointToRay({0.0f, 0.0f, 0.0f});
+    enemy.transform()->setPosition(corner.getPoint(12.0f)); // its feet on the corner
+    ASSERT_EQ(BoardTooltip::fighterAt({0.0f, 0.0f}), &enemy);
+    engine::GameObject* tooltip = engine::GameObject::find("BoardTooltip");
+    ASSERT_TRUE(tooltip);
+    engine::GameObject* panel = tooltip->getComponent<BoardTooltip>()->panel->gameObject();
+    step(10);
+    EXPECT_FALSE(panel->activeSelf());
+    play("0.1 mouse 0 0");
+    EXPECT_TRUE(panel->activeSelf());
+}
+
 TEST_F(PlayAids, TheFirstLevelsHintsComeOneAfterAnotherAndEachOnlyOnce) {
     startPlayersTurn(1, {FrontKick});
     FirstSteps& hints = *engine::GameObject::find("FirstSteps")->getComponent<FirstSteps>();
