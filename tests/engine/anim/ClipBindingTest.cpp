@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(ClipBindings, AValueKeyedOncePosesAsKeyedValuesDoAndIsPutBackWhereSomethingElseMovedIt) {
+TEST_F(ClipBindings, AValueKeyedOnceIsPosedAsKeysAreAndPutBackWhenMovedAway) {
     ClipBinding once(clip(true), *held);
     ClipBinding twice(clip(false), *keyed);
     Transform& heldArm = *held->find("Arm");

@@ -154,7 +154,7 @@ TEST_F(StaticMirror, AKeptMirrorFollowsEveryChangeAsAFreshOneWouldShowIt) {
     }
 }
 
-TEST_F(StaticMirror, CollidersExcludedDestroyedOrMadeTriggersLeaveAndOnesIncludedAgainComeBack) {
+TEST_F(StaticMirror, ExcludedDestroyedAndTriggerCollidersLeaveAndComeBackWhenIncluded) {
     BulletWorld world;
     StaticColliders kept(world.world);
     kept.sync(colliders(), {});
