@@ -57,7 +57,7 @@ bool LimbMotion::sameShapeAsLast(const std::array<Transform*, LimbCount>& limbs)
     if (last_.nodes.empty() || placed_.size() != last_.nodes.size()) {
         return false;
     }
-    checked_.assign(last_.nodes.size(), false);
+    checked_.assign(last_.nodes.size(), 0);
     for (int i = 0; i < LimbCount; ++i) {
         int at = last_.limbs[i];
         if (!limbs[i] || at < 0) {
@@ -71,7 +71,7 @@ bool LimbMotion::sameShapeAsLast(const std::array<Transform*, LimbCount>& limbs)
             if (placed_[at] != t) {
                 return false;
             }
-            checked_[at] = true;
+            checked_[at] = 1;
             t = t->parent();
             at = last_.nodes[at].parent;
         }

@@ -61,7 +61,7 @@ private:
     float seconds_ = 0.0f;
     std::vector<const Transform*> placed_; // the transforms of the latest frame read, by node
     std::vector<const Transform*> path_;
-    std::vector<bool> checked_; // by node of the latest frame: its chain up to the top is unchanged
+    std::vector<unsigned char> checked_; // by node of the latest frame: its chain up to the top is unchanged
 };
 
 } // namespace engine
