@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -21,28 +22,59 @@ Quaternion fromEuler(Vector3 degrees) {
     return {tx * cz + ty * sz, ty * cz - tx * sz, tw * sz + tz * cz, tw * cz - tz * sz};
 }
 
-LocalPose sample(const TransformCurves& curves, const Transform& target, float time) {
+template <class T> bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The one value of a curve with a single key: what it evaluates to at every time.
+template <class T> std::optional<T> heldValue(const Curve<T>& curve) {
+    return curve.keys().size() == 1 ? std::optional<T>(curve.keys().front().value) : std::nullopt;
+}
+
+ClipBinding::Held holdOf(const TransformCurves& curves) {
+    ClipBinding::Held held;
+    held.position = heldValue(curves.position);
+    if (std::optional<Vector3> degrees = heldValue(curves.rotation)) {
+        held.rotation = fromEuler(*degrees);
+        held.storedRotation = held.rotation->normalized();
+    }
+    held.scale = heldValue(curves.scale);
+    return held;
+}
+
+LocalPose sample(const TransformCurves& curves, const ClipBinding::Held& held, const Transform& target,
+                 float time) {
     LocalPose pose{target.localPosition(), target.localRotation(), target.localScale()};
-    if (!curves.position.empty()) {
+    if (held.position) {
+        pose.position = *held.position;
+    } else if (!curves.position.empty()) {
         pose.position = curves.position.evaluate(time);
     }
-    if (!curves.rotation.empty()) {
+    if (held.rotation) {
+        pose.rotation = *held.rotation;
+    } else if (!curves.rotation.empty()) {
         pose.rotation = fromEuler(curves.rotation.evaluate(time));
     }
-    if (!curves.scale.empty()) {
+    if (held.scale) {
+        pose.scale = *held.scale;
+    } else if (!curves.scale.empty()) {
         pose.scale = curves.scale.evaluate(time);
     }
     return pose;
 }
 
-void place(Transform& target, const TransformCurves& curves, const LocalPose& pose) {
-    if (!curves.position.empty()) {
+// Writing a value the transform already holds would change nothing but mark its subtree for
+// recomputing, so a held value is only written where it is not there yet.
+void place(Transform& target, const TransformCurves& curves, const ClipBinding::Held& held,
+           const LocalPose& pose) {
+    if (!curves.position.empty() && !(held.position && sameBits(target.localPosition(), pose.position))) {
         target.setLocalPosition(pose.position);
     }
-    if (!curves.rotation.empty()) {
+    if (!curves.rotation.empty() &&
+        !(held.rotation && sameBits(target.localRotation(), held.storedRotation))) {
         target.setLocalRotation(pose.rotation);
     }
-    if (!curves.scale.empty()) {
+    if (!curves.scale.empty() && !(held.scale && sameBits(target.localScale(), pose.scale))) {
         target.setLocalScale(pose.scale);
     }
 }
@@ -58,6 +90,7 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& r
                                  "\", which \"" + root.gameObject()->name() + "\" does not have");
         }
         targets_.emplace_back(target);
+        held_.push_back(holdOf(curves));
     }
 }
 
@@ -65,7 +98,7 @@ void ClipBinding::apply(float clipTime) const {
     const std::vector<TransformCurves>& curves = clip_->curves();
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         if (Transform* target = targets_[i].get()) {
-            place(*target, curves[i], sample(curves[i], *target, clipTime));
+            place(*target, curves[i], held_[i], sample(curves[i], held_[i], *target, clipTime));
         }
     }
 }
@@ -77,11 +110,11 @@ void ClipBinding::applyBlended(float clipTime, const std::vector<LocalPose>& fro
         if (!target) {
             continue;
         }
-        LocalPose to = sample(curves[i], *target, clipTime);
+        LocalPose to = sample(curves[i], held_[i], *target, clipTime);
         LocalPose blended{Vector3::lerp(from[i].position, to.position, weight),
                           Quaternion::lerp(from[i].rotation, to.rotation, weight),
                           Vector3::lerp(from[i].scale, to.scale, weight)};
-        place(*target, curves[i], blended);
+        place(*target, curves[i], {}, blended);
     }
 }
 

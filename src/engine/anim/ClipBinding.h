@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,9 @@ struct LocalPose {
 };
 
 // The transforms one clip drives below one animated object, found once by path. Paths the
-// object does not have are reported when the binding is made and left out.
+// object does not have are reported when the binding is made and left out. A channel keyed by a
+// single value (a limb held in its guard pose) is worked out once, and not written again while
+// its transform still holds exactly that value.
 class ClipBinding {
 public:
     ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& root);
@@ -30,9 +33,18 @@ public:
     // The current local pose of every bound transform, in binding order.
     void capture(std::vector<LocalPose>& pose) const;
 
+    // The channels of one transform that hold one value at every time.
+    struct Held {
+        std::optional<Vector3> position;
+        std::optional<Quaternion> rotation; // as sampled
+        Quaternion storedRotation;          // as the transform keeps it, normalised
+        std::optional<Vector3> scale;
+    };
+
 private:
     std::shared_ptr<const AnimationClip> clip_;
     std::vector<Ref<Transform>> targets_; // parallel to the clip's curves
+    std::vector<Held> held_;              // parallel to the clip's curves
 };
 
 } // namespace engine

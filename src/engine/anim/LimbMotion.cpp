@@ -36,11 +36,58 @@ void LimbMotion::record(const std::array<Transform*, LimbCount>& limbs, float se
     std::swap(last_, reading_);
 }
 
+// A figure keeps its limbs and the transforms above them from frame to frame: then the latest
+// frame's nodes stand as they are and only their local values are read again.
 void LimbMotion::read(const std::array<Transform*, LimbCount>& limbs, Frame& frame) {
+    if (sameShapeAsLast(limbs)) {
+        reread(frame);
+        return;
+    }
     frame.nodes.clear();
     placed_.clear();
     for (int i = 0; i < LimbCount; ++i) {
         frame.limbs[i] = limbs[i] ? place(*limbs[i], frame) : -1;
+    }
+}
+
+// Whether each limb, and each transform above it up to the top, is the one at the same node of
+// the latest frame: reading them afresh would give the same nodes in the same order. Only
+// transforms reached from the live limbs are looked at, never the latest frame's own.
+bool LimbMotion::sameShapeAsLast(const std::array<Transform*, LimbCount>& limbs) {
+    if (last_.nodes.empty() || placed_.size() != last_.nodes.size()) {
+        return false;
+    }
+    checked_.assign(last_.nodes.size(), 0);
+    for (int i = 0; i < LimbCount; ++i) {
+        int at = last_.limbs[i];
+        if (!limbs[i] || at < 0) {
+            if (limbs[i] || at >= 0) {
+                return false;
+            }
+            continue;
+        }
+        const Transform* t = limbs[i];
+        while (at >= 0 && !checked_[at]) {
+            if (placed_[at] != t) {
+                return false;
+            }
+            checked_[at] = 1;
+            t = t->parent();
+            at = last_.nodes[at].parent;
+        }
+        if (at < 0 ? t != nullptr : placed_[at] != t) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LimbMotion::reread(Frame& frame) const {
+    frame.limbs = last_.limbs;
+    frame.nodes.resize(last_.nodes.size());
+    for (std::size_t i = 0; i < last_.nodes.size(); ++i) {
+        const Transform& t = *placed_[i];
+        frame.nodes[i] = {t.localPosition(), t.localRotation(), t.localScale(), last_.nodes[i].parent};
     }
 }
 
@@ -85,7 +132,8 @@ std::array<LimbMotion::Pose, LimbCount> LimbMotion::worldPoses(const Frame& fram
     for (int limb = 0; limb < LimbCount; ++limb) {
         if (int at = frame.limbs[limb]; at >= 0) {
             const Node& node = frame.nodes[at];
-            poses[limb] = {node.parent < 0 ? node.position : matrices[node.parent].multiplyPoint3x4(node.position),
+            poses[limb] = {node.parent < 0 ? node.position
+                                           : matrices[node.parent].multiplyPoint3x4(node.position),
                            rotations[at]};
         }
     }

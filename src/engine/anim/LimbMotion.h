@@ -49,6 +49,8 @@ private:
     };
 
     void read(const std::array<Transform*, LimbCount>& limbs, Frame& frame);
+    bool sameShapeAsLast(const std::array<Transform*, LimbCount>& limbs);
+    void reread(Frame& frame) const;
     int place(const Transform& limb, Frame& frame);
     static std::array<Pose, LimbCount> worldPoses(const Frame& frame);
 
@@ -57,8 +59,9 @@ private:
     Frame to_;
     Frame reading_;
     float seconds_ = 0.0f;
-    std::vector<const Transform*> placed_; // the transforms of the frame being read, by node
+    std::vector<const Transform*> placed_; // the transforms of the latest frame read, by node
     std::vector<const Transform*> path_;
+    std::vector<unsigned char> checked_; // by node of the latest frame: its chain up to the top is unchanged
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "support/HumanFigure.h"
 #include "support/RuntimeFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -90,10 +91,46 @@ TEST_F(LimbMotions, KeepTheLatestFrameThatMovedAndStartAtRest) {
     EXPECT_TRUE(motion.velocities()[0].linear == moving) << "a paused frame moves nothing";
     move();
     motion.record(limbs, Seconds, false);
-    EXPECT_TRUE(motion.velocities()[0].linear == moving) << "a frame after a pause in the recording has no motion";
+    EXPECT_TRUE(motion.velocities()[0].linear == moving)
+        << "a frame after a pause in the recording has no motion";
 
     limbs[ForearmL] = nullptr;
     motion.record(limbs, Seconds, true);
     EXPECT_TRUE(motion.velocities()[ForearmL].linear == Vector3::zero()) << "a missing limb";
     EXPECT_TRUE(motion.velocities()[0].linear == Vector3::zero()) << "the figure stood still this frame";
+}
+
+// A frame reads the chain of transforms above the limbs as it is then, not as it was.
+TEST_F(LimbMotions, FollowTheFigureIntoAnotherHierarchyBetweenFrames) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& figure, Transform& stage, Transform& other)> make;
+    };
+    const Case cases[] = {
+        {"moved onto another stage",
+         [](Transform& f, Transform&, Transform& other) { f.setParent(&other, false); }},
+        {"its stage placed on another",
+         [](Transform&, Transform& s, Transform& other) { s.setParent(&other, false); }},
+        {"taken off its stage", [](Transform& f, Transform&, Transform&) { f.setParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        figure->setParent(stage, false);
+        stage->setParent(nullptr, false);
+        Transform* other = GameObject::create("Other")->transform();
+        other->setPosition({-3, 1, 4});
+        other->setRotation(Quaternion::euler(0, -70, 0));
+        LimbMotion motion;
+        motion.record(limbs, Seconds, false);
+        motion.record(limbs, Seconds, true); // the same shape twice
+        const std::array<Vector3, LimbCount> before = positions();
+        c.make(*figure, *stage, *other);
+        move();
+        motion.record(limbs, Seconds, true);
+        const std::array<Vector3, LimbCount> after = positions();
+        const std::array<LimbMotion::Velocity, LimbCount> velocities = motion.velocities();
+        for (int i = 0; i < LimbCount; ++i) {
+            EXPECT_TRUE(velocities[i].linear == (after[i] - before[i]) / Seconds) << HumanBones{}.names[i];
+        }
+    }
 }
