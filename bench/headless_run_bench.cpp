@@ -14,6 +14,7 @@
 // loaded already there: their loading is what `--help` shows). Medians of the runs; the exit code
 // is 1 when a goal is missed or a run fails. An argument names another brawl binary to run (an
 // older build, to compare); the steps inside the process are always this build's.
+#include "app/ThrowawayDirectory.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Runtime.h"
 #include "engine/platform/AnalyticsSettings.h"
@@ -56,26 +57,15 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2.0;
 }
 
-class FreshDirectory {
+// A fresh data directory for one run, which the benchmark cannot do without.
+class FreshDirectory : public app::ThrowawayDirectory {
 public:
-    explicit FreshDirectory(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
-        std::string pattern = (under / "brawl-headless-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
+    explicit FreshDirectory(const std::filesystem::path& under = {}) : ThrowawayDirectory(under) {
+        if (path().empty()) {
+            std::fprintf(stderr, "cannot make a fresh data directory\n");
             std::exit(1);
         }
-        path_ = pattern;
     }
-    ~FreshDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FreshDirectory(const FreshDirectory&) = delete;
-    FreshDirectory& operator=(const FreshDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The wall-clock time of one run of the binary with its output discarded; nothing when it failed.
@@ -157,8 +147,12 @@ std::optional<std::array<double, Phases>> startUpInFreshProcess() {
     pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        FreshDirectory dataDir;
-        std::array<double, Phases> phases = startUpInProcess(dataDir.path());
+        std::array<double, Phases> phases{};
+        {
+            // Gone before _exit, which runs no destructors.
+            FreshDirectory dataDir;
+            phases = startUpInProcess(dataDir.path());
+        }
         bool written = write(channel[1], phases.data(), sizeof phases) == static_cast<ssize_t>(sizeof phases);
         _exit(written ? 0 : 1);
     }

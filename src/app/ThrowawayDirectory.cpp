@@ -6,12 +6,13 @@
 
 namespace app {
 
-ThrowawayDirectory::ThrowawayDirectory() {
+ThrowawayDirectory::ThrowawayDirectory(const std::filesystem::path& under) {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "brawl-XXXXXX").string();
+    const std::filesystem::path parent = under.empty() ? std::filesystem::temp_directory_path(error) : under;
     if (error) {
         return;
     }
+    std::string pattern = (parent / "brawl-XXXXXX").string();
     if (const char* made = ::mkdtemp(pattern.data())) {
         path_ = made;
     }

@@ -4,11 +4,12 @@
 
 namespace app {
 
-// A fresh, empty directory of the system's temporary files, removed with everything in it when
-// this goes. Empty when none could be made (the run then keeps its saves in memory).
+// A fresh, empty directory under `under` (the system's temporary files when empty), removed with
+// everything in it when this goes. Empty when none could be made (the run then keeps its saves
+// in memory).
 class ThrowawayDirectory {
 public:
-    ThrowawayDirectory();
+    explicit ThrowawayDirectory(const std::filesystem::path& under = {});
     ~ThrowawayDirectory();
     ThrowawayDirectory(const ThrowawayDirectory&) = delete;
     ThrowawayDirectory& operator=(const ThrowawayDirectory&) = delete;

@@ -107,11 +107,6 @@ void wakeTouching(btCollisionWorld& world, const btCollisionObject& object) {
     }
 }
 
-std::uint64_t idOf(const Collider& collider) {
-    const ObjectId id = collider.id();
-    return std::uint64_t{id.index} << 32 | id.generation;
-}
-
 } // namespace
 
 bool StaticColliders::Key::operator==(const Key& other) const {
@@ -150,7 +145,7 @@ void StaticColliders::sync(const std::vector<Collider*>& colliders,
         if (collider->isDestroying() || collider->isTrigger() || excluded.contains(collider)) {
             continue;
         }
-        const std::uint64_t id = idOf(*collider);
+        const std::uint64_t id = collider->id().packed();
         if (Entry* entry = find(id)) {
             follow(*entry, *collider);
             continue;

@@ -16,6 +16,8 @@ struct ObjectId {
 
     explicit operator bool() const { return index != 0; }
     auto operator<=>(const ObjectId&) const = default;
+    // Both halves in one number, for maps and records keyed by object.
+    std::uint64_t packed() const { return std::uint64_t{index} << 32 | generation; }
 };
 
 // Base of every scene object and component. Each object has its own id from construction to

@@ -29,7 +29,9 @@ inline Suspension& suspend(Routine::Handle routine, Wake wake) {
     return suspension;
 }
 
-inline void suspendFor(Routine::Handle routine, Wake wake, double seconds) { suspend(routine, wake).seconds = seconds; }
+inline void suspendFor(Routine::Handle routine, Wake wake, double seconds) {
+    suspend(routine, wake).seconds = seconds;
+}
 
 inline void suspendUntil(Routine::Handle routine, WakeCondition condition) {
     suspend(routine, Wake::Condition).condition = condition;

@@ -107,8 +107,7 @@ private:
     }
 
     void put(const engine::Object* object) {
-        const engine::ObjectId id = object ? object->id() : engine::ObjectId{};
-        record_.push_back(std::uint64_t{id.index} << 32 | id.generation);
+        record_.push_back((object ? object->id() : engine::ObjectId{}).packed());
     }
     void put(int value) { record_.push_back(static_cast<std::uint32_t>(value)); }
     void put(bool value) { record_.push_back(value ? 1 : 0); }

@@ -67,7 +67,7 @@ void IntentView::mark(const EnemyIntent& intent) {
     if (!intent.target || intent.state == aiState::none) {
         return;
     }
-    const engine::Color color = intent.state == aiState::attack ? punchColor : stepColor;
+    const engine::Color color = colorOf(intent);
     if (engine::GameObject* arrow = arrows.next()) {
         if (auto* shape = arrow->getComponent<BoardArrow>()) {
             shape->span(floorOf(*intent.from), floorOf(*intent.target), color);
@@ -81,11 +81,21 @@ void IntentView::mark(const EnemyIntent& intent) {
 
 void IntentView::tag(const EnemyIntent& intent, int order) {
     if (engine::GameObject* tag = labels.next()) {
-        const engine::Color color = intent.state == aiState::attack ? punchColor
-                                    : intent.state == aiState::move ? stepColor
-                                                                    : engine::Color::white();
         const engine::Vector3 over =
             intent.enemy->transform()->position() + engine::Vector3{0.0f, LabelHeight, 0.0f};
-        placeBoardLabel(*tag, over, label(intent, order), color);
+        placeBoardLabel(*tag, over, label(intent, order), colorOf(intent));
     }
+}
+
+// A punch in its colour, a step in its own, a wait in white.
+engine::Color IntentView::colorOf(const EnemyIntent& intent) const {
+    switch (intent.state) {
+    case aiState::attack:
+        return punchColor;
+    case aiState::move:
+        return stepColor;
+    case aiState::none:
+        break;
+    }
+    return engine::Color::white();
 }

@@ -36,6 +36,7 @@ private:
     // The arrow and the ring of an enemy's punch or step, and the label over the enemy.
     void mark(const EnemyIntent& intent);
     void tag(const EnemyIntent& intent, int order);
+    engine::Color colorOf(const EnemyIntent& intent) const;
 
     static inline const std::vector<EnemyIntent> none_;
     EnemyForecast forecast_;
