@@ -193,7 +193,8 @@ TEST_F(Milestones, SlowMotionStretchesThePlayTimeMarksAndATimeScaleOfZeroHaltsTh
 TEST_F(Milestones, TheNextLaunchStartsOnlyTheMarksStillPending) {
     TolvarDot::Instance();
     playUntil(100.0);
-    ASSERT_TRUE(stepUntil([] { return engine::SaveStore::hasKey("firstGameTime_2"); }));
+    // Both marks' answers, which may land in either order.
+    ASSERT_TRUE(settle(2));
     EXPECT_FALSE(engine::SaveStore::getBool("firstGameTime_1", true));
     EXPECT_FALSE(engine::SaveStore::hasKey("firstGameTime_3"));
     relaunch();
